@@ -4,6 +4,7 @@
 #include "data/BulkWrite.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
+#include "data/ProtectedFiles.h"
 #include "data/SequentialText.h"
 #include "data/Text.h"
 #include "data/Utilities.h"
@@ -196,6 +197,14 @@ void mnuImportText_Click(App& app, MainScreen& form) {
     QByteArray bytes;
     QString unread;  // why the file chosen could not be read
     if (picked) {
+        // The open crusade's own files, or the program's, hold no names to import.
+        if (const QList<ProtectedFile> own = ProtectedFilesAt(app, *chosen); !own.isEmpty()) {
+            app.dialogs().msgBox(ProtectedFileText(own.first()) + NewLine +
+                                     QStringLiteral("Choose a comma-separated text file to import from.") + NewLine +
+                                     NewLine + QStringLiteral("Nothing has been imported."),
+                                 Buttons::OK, Icon::Exclamation, kNoticeTitle);
+            return;
+        }
         PlaySound(app, QStringLiteral("carbrake"));
         app.msg.MsgText = QStringLiteral("You will Import the records from:") + NewLine + QStringLiteral("      ") +
                           *chosen + NewLine + QStringLiteral("into the Fennick Program Database: ") + NewLine +

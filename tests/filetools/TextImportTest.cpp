@@ -4,15 +4,20 @@
 
 #include "CrusadeToolsFixture.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/ListedEntries.h"
 #include "data/Text.h"
 #include "filetools/TextImport.h"
 #include "platform/ErrorNumbers.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace fennick;
 using namespace fennick::test;
@@ -195,6 +200,34 @@ TEST(TextImportTest, ASummaryOfManyLinesNamesTheFirstAndCountsTheRest) {
     }
     expected += QStringLiteral("\r\nand 15 more.");
     EXPECT_TRUE(ImportNames(w.app, file).startsWith(expected));
+}
+
+// Each of the open crusade's own files, by its path or through a symbolic or hard link, is
+// refused in words that name it; nothing is asked or changed.
+TEST(TextImportTest, TheOpenCrusadesOwnFilesAreRefused) {
+    CrusadeToolsWorld w;
+    for (const CrusadeFile& own : ExistingCrusadeFiles(w.spring)) {
+        const QString links = w.t.path(QStringLiteral("links"));
+        QDir(links).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(links));
+        const QString symbolic = QDir(links).filePath(QStringLiteral("names.csv"));
+        const QString hard = QDir(links).filePath(QStringLiteral("hard.csv"));
+        ASSERT_TRUE(QFile::link(own.path, symbolic));
+        ASSERT_EQ(::link(QFile::encodeName(own.path).constData(), QFile::encodeName(hard).constData()), 0);
+        for (const QString& chosen : {own.path, symbolic, hard}) {
+            SCOPED_TRACE(chosen.toStdString() + " for " + own.path.toStdString());
+            const FolderFiles before = FilesIn(w.t.path(QStringLiteral("data")));
+            w.t.dialogs.clear();
+            w.t.dialogs.answer(AnsOK).choose(chosen);
+            mnuImportText_Click(w.app, w.screen);
+            const QStringList shown = w.t.dialogs.messages();
+            ASSERT_EQ(shown.size(), 2) << shown.join("\n---\n").toStdString();
+            EXPECT_TRUE(shown[1].startsWith(own.path + QStringLiteral(" is the open crusade's ")))
+                << shown[1].toStdString();
+            EXPECT_TRUE(shown[1].endsWith(QStringLiteral("Nothing has been imported."))) << shown[1].toStdString();
+            EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("data"))), before);
+        }
+    }
 }
 
 TEST(TextImportTest, CancelBeforeTheFileChangesNothingAndAfterItOnlySortsTheView) {
