@@ -95,7 +95,7 @@ QString BulkWrite::report(const QString& rerun) const {
                        (written_ == 1 ? QStringLiteral("1 record was written")
                                       : QStringLiteral("%1 records were written").arg(written_)) +
                        (left == 1 ? QStringLiteral(" and 1 was not:") : QStringLiteral(" and %1 were not:").arg(left)) +
-                       ListedEntries(lines);
+                       ListedEntries(lines, lines.size());
         if (!rerun.isEmpty()) text += NewLine + NewLine + rerun;
         parts << text;
     }

@@ -53,7 +53,7 @@ public:
     int written() const { return written_; }
 
     // The closing message's account of what was not done, to follow the command's own
-    // summary: the records written and those not, one a line (ListedEntries), and rerun
+    // summary: the records written and every one not, one a line, and rerun
     // (whether running the command again is safe) after a stop; then each failed step.
     // Empty when nothing failed.
     QString report(const QString& rerun) const;

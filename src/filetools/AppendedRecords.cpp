@@ -53,12 +53,12 @@ QString Listed(const QByteArray& number, const AttendeeRecord& r) {
            FromAnsi(r.FName.trimmed());
 }
 
-// "No record was updated." / "1 record was added:" / "3 records were added:", with the
-// list that follows.
+// "No record was updated." / "1 record was added:" / "3 records were added:", with every
+// entry of the list that follows.
 QString Count(int n, const QString& done, const QStringList& list = {}) {
     if (n == 0) return QStringLiteral("No record was ") + done + QStringLiteral(".");
     return (n == 1 ? QStringLiteral("1 record was ") : QStringLiteral("%1 records were ").arg(n)) + done +
-           (list.isEmpty() ? QStringLiteral(".") : QStringLiteral(":") + ListedEntries(list));
+           (list.isEmpty() ? QStringLiteral(".") : QStringLiteral(":") + ListedEntries(list, list.size()));
 }
 
 // While it lives, the repair pass leaves how it failed in MsgText without a box of its own.

@@ -104,7 +104,8 @@ public:
     // The one closing message: opening (may be empty), how many records were updated
     // (when countUpdates) and added, each added one with its number, those left out with
     // why, each of notes, then what writes tells of a stop and of the later steps that
-    // failed, and rerun (whether running the command again is safe).
+    // failed, and rerun (whether running the command again is safe). Every record is named:
+    // a box shows the first of a long list and the whole of it in its details.
     QString closing(const QString& opening, bool countUpdates, const QStringList& notes, const QString& rerun) const;
 
 private:

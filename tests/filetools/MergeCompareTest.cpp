@@ -98,10 +98,10 @@ TEST(CrusadeMergeTest, HeldNumbersAreRenumberedTheSamePersonSkippedAndMembersMer
 
 // The merge ends with one message: every record added with its number (and, given a new
 // one, the names of the record holding its own: one of the master, or one this merge
-// added), and every record left out with why, each list its first entries and a count of
-// the rest, then whether running it again is safe. A record is left out as on file only
-// when a live record holds its number under its names (blanks and case aside). The master
-// holds Smith 0012, Adams 0013, Baker 0014 and the deleted Away 0015.
+// added), and every record left out with why, however many, then whether running it again
+// is safe. A record is left out as on file only when a live record holds its number under
+// its names (blanks and case aside). The master holds Smith 0012, Adams 0013, Baker 0014
+// and the deleted Away 0015.
 TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
     const QByteArray spring = "0012|00|Mary Smith\r\n0015|##|Gone Away\r\n0013|00|John Adams\r\n0014|00|Ruth Baker\r\n";
     const QString safe = QStringLiteral(
@@ -119,7 +119,7 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
     QString many = QStringLiteral("No record was added.\r\n\r\n25 records were left out:");
     for (int n = 30; n < 55; ++n) {
         manyDeleted << Deleted(QByteArray::number(n).rightJustified(4, '0'), "Dead", "Entry");
-        if (n < 40) many += QStringLiteral("\r\n00%1  Entry, Dead: deleted").arg(n);
+        many += QStringLiteral("\r\n00%1  Entry, Dead: deleted").arg(n);
     }
     QList<AttendeeRecord> manyHeld;
     QString first = QStringLiteral("25 records were added:");
@@ -129,7 +129,7 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
         manyHeld << Person("0013", qPrintable(name), "Many");
         // The numbers drawn pass over 0012 to 0014, which the master holds.
         const QString number = ZeroPad(n < 12 ? n : n + 3, 4);
-        if (n <= 10) first += held.arg(number, "Many, " + name, "0013", "Adams, John");
+        first += held.arg(number, "Many, " + name, "0013", "Adams, John");
         manyAppended += (number + "|00|" + name + " Many\r\n").toLatin1();
     }
     const struct {
@@ -156,7 +156,7 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
          "2 records were added:" + held.arg("0001", "New, Ann", "0013", "Adams, John") +
              "\r\n0040  Smith, Mary\r\n\r\n1 record was left out:\r\n0030  Entry, Dead: deleted\r\n\r\n" + twice(1),
          "0001|00|Ann New\r\n0040|00|Mary Smith\r\n"},
-        {"more left out than a message holds", manyDeleted, many + "\r\nand 15 more.\r\n\r\n" + safe, ""},
+        {"more left out than a box shows: each is named", manyDeleted, many + "\r\n\r\n" + safe, ""},
         {"no number left to give",
          {Person("0016", "Ann", "Lee"), Person("0013", "Ann", "New"), Person("0017", "Bo", "Late")},
          "1 record was added:\r\n0016  Lee, Ann\r\n\r\nMerge Files stopped part way: 1 record was written and 2 were "
@@ -170,8 +170,7 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
          "3 records were added:" + held.arg("0001", "Baker, Paul", "0014", "Baker, Ruth") + "\r\n0020  Stone, Nina" +
              held.arg("0002", "Other, Ann", "0020", "Stone, Nina") + "\r\n\r\n" + twice(2),
          "0001|00|Paul Baker\r\n0020|00|Nina Stone\r\n0002|00|Ann Other\r\n"},
-        {"more renumbered than a message holds", manyHeld, first + "\r\nand 15 more.\r\n\r\n" + twice(25),
-         manyAppended},
+        {"more renumbered than a box shows: each is named", manyHeld, first + "\r\n\r\n" + twice(25), manyAppended},
         {"two names without a number",
          {Person("    ", "Eve", "Blank"), Person("", "Ed", "Blank")},
          "2 records were added:\r\n0001  Blank, Eve: it had no number\r\n0002  Blank, Ed: it had no number\r\n\r\n" +

@@ -6,7 +6,6 @@
 #include "RecordBuilder.h"
 #include "data/CrusadeSet.h"
 #include "data/DataStore.h"
-#include "data/ListedEntries.h"
 #include "data/Text.h"
 #include "filetools/TextImport.h"
 #include "platform/ErrorNumbers.h"
@@ -190,16 +189,18 @@ TEST(TextImportTest, TheFaultsThatStopAnImportAreReportedAndKeepWhatWasAdded) {
     }
 }
 
-TEST(TextImportTest, ASummaryOfManyLinesNamesTheFirstAndCountsTheRest) {
+// Every line left out is named, however many: a box shows the first and the whole list in
+// its details.
+TEST(TextImportTest, ASummaryOfManyLinesNamesEveryOne) {
     CrusadeToolsWorld w;
     QByteArray file;
     QString expected = QStringLiteral("No record was added.\r\n\r\n25 records were left out:");
     for (int line = 1; line <= 25; ++line) {
         file += "a,b,c\r\n";
-        if (line <= kListedEntries) expected += QStringLiteral("\r\nline %1: 3 items, not nine").arg(line);
+        expected += QStringLiteral("\r\nline %1: 3 items, not nine").arg(line);
     }
-    expected += QStringLiteral("\r\nand 15 more.");
-    EXPECT_TRUE(ImportNames(w.app, file).startsWith(expected));
+    const QString summary = ImportNames(w.app, file);
+    EXPECT_TRUE(summary.startsWith(expected + QStringLiteral("\r\n\r\n"))) << summary.toStdString();
 }
 
 // Each of the open crusade's own files, by its path or through a symbolic or hard link, is

@@ -89,7 +89,8 @@ TEST_F(LongMessagesTest, EveryCommandThatBringsRecordsInTellsFiveHundredOnTheScr
         d.bringIn(c, People("O", 1, 500) + People("H", 1, 500) + People("N", 1001, 500));
         d.app.crusade.file.setWriteCall({});
         const QString told = d.t.dialogs.messages().last();
-        EXPECT_TRUE(told.contains(QStringLiteral("and 490 more."))) << told.toStdString();
+        // Every record not written is named, the last too.
+        EXPECT_TRUE(told.contains(QStringLiteral("1500  Many, N1500: not reached"))) << told.toStdString();
         EXPECT_TRUE(told.contains(QStringLiteral(" stopped part way: "))) << told.toStdString();
         expectEveryBoxFits(d.t.dialogs, qPrintable(c.name));
     }
@@ -103,7 +104,7 @@ TEST_F(LongMessagesTest, ACommandThatWritesManyRecordsAndTheRepairPassFitTheScre
         d.app.crusade.file.setWriteCall(FailingFor('M'));
         mnuClearMark_Click(d.app, d.screen);
         d.app.crusade.file.setWriteCall({});
-        ASSERT_TRUE(d.t.dialogs.messages().last().contains(QStringLiteral("and 490 more.")));
+        ASSERT_TRUE(d.t.dialogs.messages().last().contains(QStringLiteral("0500  Many, M500: not reached")));
         expectEveryBoxFits(d.t.dialogs, "Clear Markers");
     }
     {
