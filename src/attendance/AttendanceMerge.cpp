@@ -161,11 +161,10 @@ QString SamePersonQuestion(const AttendeeRecord& theirs, const AttendeeRecord& h
 }
 
 // Whether running the merge again is safe, after it stopped (stopped) or not.
-QString MergeRerun(const BringingIn& in, bool stopped) {
+QString MergeRerun(bool stopped) {
     QString text = QStringLiteral(
         "Running Merge Attendance Updates again is safe: the records merged are merged the same way again, and those "
-        "added are found by their number and names.");
-    text += in.offeredAgain();
+        "added are found as the same people on file.");
     if (stopped) text += NewLine + QStringLiteral("The church members were not merged: running it again merges them.");
     return text;
 }
@@ -197,22 +196,35 @@ QString MergeMemberFile(App& app, const QString& otherDataFile) {
 
 void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool attendanceOnly, BringingIn& in) {
     if (!IsNight(night)) return;
-    // The other record merged into local record n, when it attended night.
+    // The other record merged into local record n, when it attended night. Record n keeps
+    // its number: a person found under another number is not given the other's.
     const auto merge = [&](qint32 n, const AttendeeRecord& theirs) {
         if (theirs.Last != night) return;
+        const AttendeeRecord& here = in.record(n);
         AttendeeRecord rec = theirs;
+        QString how = QStringLiteral("the whole record taken over");
         if (attendanceOnly) {
-            rec = in.record(n);
+            rec = here;
             QByteArray attendance = NormalisedAttendance(rec.Attendance.bytes());
             attendance[night - 1] = theirs.Attendance.at(night);
             SetAttendance(rec, attendance);
+            how = QStringLiteral("the mark of night %1").arg(night);
+            if (!SameNames(theirs, here))
+                how += QStringLiteral(" of ") + FromAnsi(theirs.LName.trimmed()) + QStringLiteral(", ") +
+                       FromAnsi(theirs.FName.trimmed());
         }
-        in.update(n, rec);
+        rec.RNum = here.RNum;
+        in.update(n, rec, how);
     };
     for (const AttendeeRecord& theirs : other) {
         if (theirs.isDeleted()) continue;
         in.reach(theirs);
         const qint32 same = in.samePerson(theirs);
+        // The same person as a record added before it: that record is not written over.
+        if (same && in.addedByThisRun(same)) {
+            in.leaveOut(theirs, in.sameAs(theirs, same));
+            continue;
+        }
         if (in.stopped()) {
             // What would have been written or offered.
             if (!same || theirs.Last == night) in.notReached(theirs);
@@ -235,10 +247,10 @@ void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool 
             in.leaveOut(theirs, another + FullFileWhy());
             continue;
         }
-        const QString question = QStringLiteral("Found Missing Record: ") + NewLine + MissingName(theirs) + NewLine +
-                                 FromAnsi(theirs.Attendance.bytes()) + NewLine + NewLine +
-                                 QStringLiteral("Add this record to the main file?");
-        if (app.dialogs().msgBox(question, Buttons::YesNo) != AnsYes) {
+        // With no number left to give it, the merge stops there and says why.
+        const QByteArray number = in.numberFor(theirs);
+        if (!number.isEmpty() && app.dialogs().msgBox(MissingRecordQuestion(in, theirs, number), Buttons::YesNo,
+                                                      Icon::None, std::nullopt, 2) != AnsYes) {
             in.leaveOut(theirs, another + QStringLiteral("not added, as answered"));
             continue;
         }
@@ -314,10 +326,12 @@ void MergeAttendanceUpdates(App& app, MainScreen& editForm) {
     const bool repaired = RepairAndShowAlphabetical(app, writes, editForm);
     const bool success = !writes.failed() && repaired && in && !in->full();
     if (writes.failed()) app.msg.ScratchVar = QStringLiteral("cancel");
-    const QString opening =
-        !writes.failed() && repaired ? QStringLiteral("Attendance has been updated Successfully.") : QString();
+    // Success is told only where attendance was updated.
+    const QString opening = !writes.failed() && repaired && in && in->updated() > 0
+                                ? QStringLiteral("Attendance has been updated Successfully.")
+                                : QString();
     // A data file whose records could not be read was not merged at all.
-    const QString text = in ? in->closing(opening, true, {note}, MergeRerun(*in, writes.stopped()))
+    const QString text = in ? in->closing(opening, true, {note}, MergeRerun(writes.stopped()))
                             : writes.report(QString()) + NewLine + NewLine +
                                   QStringLiteral("Running Merge Attendance Updates again is safe: nothing was merged.");
     app.msg.MsgAnswer =

@@ -47,10 +47,41 @@ bool SameLetters(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
+// Upper-cased names without the blanks around them: the key of a person's names.
+QByteArray NamesKey(const AttendeeRecord& r) {
+    return AnsiUpper(r.LName.trimmed()) + '\0' + AnsiUpper(r.FName.trimmed());
+}
+
+// Whether two fields hold the same text, blanks around it and case aside.
+template <int N>
+bool Same(const FixedText<N>& a, const FixedText<N>& b) {
+    return SameLetters(Trimmed(a.view()), Trimmed(b.view()));
+}
+
+// Whether a record gives its age group: not blank, "NIF" (not in file) or "Unknown".
+bool AgeGiven(const FixedText<10>& age) {
+    const QByteArrayView a = Trimmed(age.view());
+    return !a.empty() && !SameLetters(a, "NIF") && !SameLetters(a, "Unknown");
+}
+
+// The same names and address, telephone and e-mail, and the same age group and birth date
+// where both records give them (an imported name gives neither): what identifies a person
+// and later meetings leave as it is. Two people of one name at different addresses, or of
+// one household in different age groups, are never taken for one.
+bool SameIdentity(const AttendeeRecord& a, const AttendeeRecord& b) {
+    return SameNames(a, b) && Same(a.Address, b.Address) && Same(a.City, b.City) && Same(a.State, b.State) &&
+           Same(a.Zip, b.Zip) && Same(a.Phone, b.Phone) && Same(a.Email, b.Email) &&
+           (!AgeGiven(a.Age) || !AgeGiven(b.Age) || Same(a.Age, b.Age)) &&
+           (a.BirthDate.isBlank() || b.BirthDate.isBlank() || Same(a.BirthDate, b.BirthDate));
+}
+
+QString Names(const AttendeeRecord& r) {
+    return FromAnsi(r.LName.trimmed()) + QStringLiteral(", ") + FromAnsi(r.FName.trimmed());
+}
+
 // "0042  Door, Bob"
 QString Listed(const QByteArray& number, const AttendeeRecord& r) {
-    return FromAnsi(number) + QStringLiteral("  ") + FromAnsi(r.LName.trimmed()) + QStringLiteral(", ") +
-           FromAnsi(r.FName.trimmed());
+    return FromAnsi(number) + QStringLiteral("  ") + Names(r);
 }
 
 // "No record was updated." / "1 record was added:" / "3 records were added:", with every
@@ -92,23 +123,47 @@ QString FullFileWhy() {
     return QStringLiteral("the data file holds %1 records, the most Fennick can keep").arg(kMaxRecords);
 }
 
+bool SameNames(const AttendeeRecord& a, const AttendeeRecord& b) {
+    return Same(a.FName, b.FName) && Same(a.LName, b.LName);
+}
+
 bool SamePerson(const AttendeeRecord& a, const AttendeeRecord& b) {
-    return !a.RNum.isBlank() && SameLetters(a.RNum.view(), b.RNum.view()) &&
-           SameLetters(Trimmed(a.FName.view()), Trimmed(b.FName.view())) &&
-           SameLetters(Trimmed(a.LName.view()), Trimmed(b.LName.view()));
+    return !a.RNum.isBlank() && SameLetters(a.RNum.view(), b.RNum.view()) && SameNames(a, b);
+}
+
+void BringingIn::People::index(qint32 n) {
+    const AttendeeRecord& r = records[n - 1];
+    if (r.isDeleted()) return;
+    if (const quint64 number = NumberKey(r); number != 0) byNumber[number].append(n);
+    byNames[NamesKey(r)].append(n);
+}
+
+void BringingIn::People::unindexNames(qint32 n) {
+    const auto it = byNames.find(NamesKey(records[n - 1]));
+    if (it != byNames.end()) it->removeOne(n);
+}
+
+bool BringingIn::People::holds(const AttendeeRecord& rec) const {
+    return byNumber.contains(NumberKey(rec));
+}
+
+qint32 BringingIn::People::find(const AttendeeRecord& rec, bool newNumber) const {
+    for (const qint32 n : byNumber.value(NumberKey(rec)))
+        if (SamePerson(rec, records[n - 1])) return n;
+    if (!newNumber) return 0;
+    for (const qint32 n : byNames.value(NamesKey(rec)))
+        if (SameIdentity(rec, records[n - 1])) return n;
+    return 0;
 }
 
 BringingIn::BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>& incoming)
-    : app_(app), writes_(writes), records_(ReadAllRecords(app)), reservedBefore_(app.settings.ReservedNumber) {
-    byNumber_.reserve(records_.size());
-    firstHolder_.reserve(records_.size() + incoming.size());
+    : app_(app), writes_(writes), reservedBefore_(app.settings.ReservedNumber) {
+    people_.records = ReadAllRecords(app);
+    onFileAtStart_ = qint32(people_.records.size());
+    people_.byNumber.reserve(onFileAtStart_);
+    people_.byNames.reserve(onFileAtStart_ + incoming.size());
+    for (qint32 n = 1; n <= onFileAtStart_; ++n) people_.index(n);
     toCome_.reserve(incoming.size());
-    for (qint32 i = 0; i < records_.size(); ++i) {
-        const quint64 number = NumberKey(records_[i]);
-        if (records_[i].isDeleted() || number == 0) continue;
-        byNumber_[number].append(i + 1);
-        if (!firstHolder_.contains(number)) firstHolder_.insert(number, i + 1);
-    }
     for (const AttendeeRecord& r : incoming)
         if (!r.isDeleted() && NumberKey(r) != 0) ++toCome_[NumberKey(r)];
 }
@@ -119,35 +174,83 @@ void BringingIn::reach(const AttendeeRecord& rec) {
 }
 
 qint32 BringingIn::samePerson(const AttendeeRecord& rec) const {
-    const auto holders = byNumber_.constFind(NumberKey(rec));
-    if (holders == byNumber_.cend()) return 0;
-    for (const qint32 n : *holders)
-        if (SamePerson(rec, records_[n - 1])) return n;
-    return 0;
+    return people_.find(rec, needsNumber(rec));
 }
 
-qint64 BringingIn::newPeople(const QList<AttendeeRecord>& records) const {
-    return std::count_if(records.cbegin(), records.cend(),
-                         [this](const AttendeeRecord& r) { return !r.isDeleted() && samePerson(r) == 0; });
+QString BringingIn::sameAs(const AttendeeRecord& rec, qint32 n) const {
+    const QByteArray number = record(n).RNum.bytes();
+    if (addedByThisRun(n))
+        return QStringLiteral("the same person as ") + FromAnsi(number) + QStringLiteral(", added before it");
+    return NumberKey(number) == NumberKey(rec) ? kAlreadyOnFile
+                                               : kAlreadyOnFile + QStringLiteral(" as ") + FromAnsi(number);
+}
+
+BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
+    Plan plan;
+    People people = people_;
+    for (const AttendeeRecord& r : records) {
+        if (r.isDeleted()) {
+            ++plan.deleted;
+            continue;
+        }
+        const bool newNumber = needsNumber(people, r);
+        if (const qint32 n = people.find(r, newNumber)) {
+            ++(n > onFileAtStart_ ? plan.twice : plan.onFile);
+            continue;
+        }
+        ++plan.added;
+        // The number it would be given is one no later record holds: it matters to none.
+        people.records.append(r);
+        if (newNumber) people.records.last().RNum = QByteArray();
+        people.index(qint32(people.records.size()));
+    }
+    return plan;
 }
 
 qint32 BringingIn::holder(const AttendeeRecord& rec) const {
-    return byNumber_.value(NumberKey(rec)).value(0);
+    const qint32 n = people_.byNumber.value(NumberKey(rec)).value(0);
+    return addedByThisRun(n) ? 0 : n;
+}
+
+bool BringingIn::needsNumber(const People& people, const AttendeeRecord& rec) const {
+    return NumberKey(rec) == 0 || people.holds(rec) || RegNumberOnFile(app_, rec.RNum.bytes());
 }
 
 bool BringingIn::needsNumber(const AttendeeRecord& rec) const {
-    return NumberKey(rec) == 0 || RegNumberOnFile(app_, rec.RNum.bytes());
+    return needsNumber(people_, rec);
+}
+
+QByteArray BringingIn::numberFor(const AttendeeRecord& rec) {
+    if (!needsNumber(rec)) return rec.RNum.bytes();
+    const qint16 reserved = app_.settings.ReservedNumber;
+    const QByteArray number =
+        StepRegNumber(app_, nullptr, [this](const QByteArray& n) { return toCome_.contains(NumberKey(n)); });
+    app_.settings.ReservedNumber = reserved;
+    return number;
 }
 
 bool BringingIn::full() const {
     return app_.crusade.RecCount >= kMaxRecords;
 }
 
-bool BringingIn::update(qint32 n, const AttendeeRecord& rec) {
+bool BringingIn::update(qint32 n, const AttendeeRecord& rec, const QString& how) {
     if (!writes_.write(n, rec)) return false;
-    records_[n - 1] = rec;
-    ++updated_;
+    const AttendeeRecord& before = record(n);
+    QString entry = Listed(rec.RNum.bytes(), rec) + QStringLiteral(": ") + how;
+    if (!SameNames(before, rec)) entry += QStringLiteral("; it held ") + Names(before) + QStringLiteral(" before");
+    updated_ << entry;
+    people_.unindexNames(n);
+    people_.records[n - 1] = rec;
+    people_.byNames[NamesKey(rec)].append(n);
     return true;
+}
+
+QString BringingIn::whyNewNumber(const AttendeeRecord& rec) const {
+    if (NumberKey(rec) == 0) return QStringLiteral("it had no number");
+    if (!needsNumber(rec)) return QString();
+    const qint32 at = people_.byNumber.value(NumberKey(rec)).value(0);
+    return QStringLiteral("its own number\u00A0") + FromAnsi(rec.RNum.bytes()) + QStringLiteral(" is held by ") +
+           (at ? Names(record(at)) : QStringLiteral("a name kept while the crusade's folder was gone"));
 }
 
 bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
@@ -163,15 +266,7 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     AttendeeRecord rec = theirs;
     const qint16 reserved = app_.settings.ReservedNumber;
     // Who holds its number, for the closing message, before it is given another.
-    QString why;
-    if (NumberKey(theirs) == 0) {
-        why = QStringLiteral(": it had no number");
-    } else if (needsNumber(theirs)) {
-        why = QStringLiteral(": its own number\u00A0") + FromAnsi(theirs.RNum.bytes()) + QStringLiteral(" is held by ");
-        const qint32 at = firstHolder_.value(NumberKey(theirs));
-        why += at ? FromAnsi(record(at).LName.trimmed()) + QStringLiteral(", ") + FromAnsi(record(at).FName.trimmed())
-                  : QStringLiteral("a name kept while the crusade's folder was gone");
-    }
+    const QString why = whyNewNumber(theirs);
     if (!why.isEmpty() && !GiveNextNumber(app_, writes_, rec, toCome_)) return false;
     if (!writes_.write(n, rec)) {
         // No record holds the number drawn: the next run may give it.
@@ -184,11 +279,11 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
         AppendEntry(v, rec, LName5(rec) + FName2(rec), n);
         v.ReportCount = qint16(v.ReportIndex.size() - 1);
     }
-    records_.append(rec);
-    if (const quint64 number = NumberKey(rec); number != 0 && !firstHolder_.contains(number))
-        firstHolder_.insert(number, qint32(records_.size()));
-    added_ << Listed(rec.RNum.bytes(), rec) + why;
-    if (!why.isEmpty()) ++renumbered_;
+    // Record n stands at place n of the list.
+    people_.records.resize(n - 1);
+    people_.records.append(rec);
+    people_.index(n);
+    added_ << Listed(rec.RNum.bytes(), rec) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     return true;
 }
 
@@ -214,20 +309,13 @@ void BringingIn::finish() {
     });
 }
 
-QString BringingIn::offeredAgain() const {
-    if (renumbered_ == 0) return QString();
-    return NewLine +
-           (renumbered_ == 1
-                ? QStringLiteral("Only the 1 record added under a new number is offered again.")
-                : QStringLiteral("Only the %1 records added under a new number are offered again.").arg(renumbered_));
-}
-
 QString BringingIn::closing(const QString& opening, bool countUpdates, const QStringList& notes,
                             const QString& rerun) const {
     QStringList parts;
     if (!opening.isEmpty()) parts << opening;
     const QString added = Count(int(added_.size()), QStringLiteral("added"), added_);
-    parts << (countUpdates ? Count(updated_, QStringLiteral("updated")) + NewLine + added : added);
+    parts << (countUpdates ? Count(int(updated_.size()), QStringLiteral("updated"), updated_) + NewLine + added
+                           : added);
     if (!leftOut_.isEmpty()) parts << Count(int(leftOut_.size()), QStringLiteral("left out"), leftOut_);
     parts << notes;
     if (const QString report = writes_.report(QString()); !report.isEmpty()) parts << report;
@@ -240,6 +328,18 @@ QString BringingIn::closing(const QString& opening, bool countUpdates, const QSt
     parts << advice;
     parts.removeAll(QString());
     return parts.join(NewLine + NewLine);
+}
+
+QString MissingRecordQuestion(const BringingIn& in, const AttendeeRecord& rec, const QByteArray& number) {
+    QString text = QStringLiteral("Found Missing Record: ") + NewLine + FromAnsi(rec.WorkerCode.bytes()) +
+                   QStringLiteral("  ") + FromAnsi(rec.RNum.bytes()) + QStringLiteral("  ") +
+                   FromAnsi(rec.LName.trimmed()) + QStringLiteral(", ") + FromAnsi(rec.FName.bytes()) + NewLine +
+                   FromAnsi(rec.Attendance.bytes()) + NewLine + NewLine;
+    if (QString why = in.whyNewNumber(rec); !why.isEmpty()) {
+        why[0] = why[0].toUpper();
+        text += why + QStringLiteral(": it is added as ") + FromAnsi(number) + QStringLiteral(".") + NewLine + NewLine;
+    }
+    return text + QStringLiteral("Add this record to the main file?");
 }
 
 bool GiveNextNumber(App& app, BulkWrite& writes, AttendeeRecord& rec, const QHash<quint64, int>& toCome) {

@@ -37,15 +37,17 @@ QString FullFileWhy();
 // Every command that brings records in, in the order of the menus.
 const QList<BringInCommand>& BringInCommands();
 
+// Whether a and b hold the same first and last names, blanks around them and case aside
+// (Windows-1252 letters included).
+bool SameNames(const AttendeeRecord& a, const AttendeeRecord& b);
 // Whether a and b are one person: the same registration number, not blank (case aside),
-// and the same first and last names, blanks around them and case aside (Windows-1252
-// letters included).
+// and the same names (SameNames).
 bool SamePerson(const AttendeeRecord& a, const AttendeeRecord& b);
 
-// The work of one command that brings records in. A record brought in is matched only
-// with the live records that were on file when the command began: a record the command
-// added is never matched, asked about or written over by a later one. A number the
-// command gives is free here and carried by no record it still has to bring in.
+// The work of one command that brings records in. A record brought in is matched with the
+// live records on file when the command began and those the command added (samePerson); a
+// record the command added is never asked about or written over by a later one. A number
+// the command gives is free here and carried by no record it still has to bring in.
 class BringingIn {
 public:
     // incoming: every record the command is to bring in, in its order (deleted ones are
@@ -56,27 +58,51 @@ public:
     // longer one still to come.
     void reach(const AttendeeRecord& rec);
 
-    // The live record on file when the command began that is rec's person (SamePerson),
-    // wherever it stands among the records holding rec's number; 0 when none.
+    // The one rule of the person a record brought in is, for every command that brings
+    // records in: the live record, on file when the command began or added by it, that is
+    // rec's person (SamePerson), wherever it stands among the records holding rec's number.
+    // Failing that, when rec would take a new number (it has none, or a live record holds
+    // it under other names), the one that holds rec's names and everything else that
+    // identifies a person and that later meetings leave as it is (address, city, state,
+    // zip, telephone and e-mail, and the age group and birth date where both give them;
+    // blanks around them and case aside) under another number: that is how an earlier run
+    // added rec, or this one added the same person a line before. So a record equal to
+    // one on file in every field, number aside when it has none, is found too. 0 when none
+    // is.
     qint32 samePerson(const AttendeeRecord& rec) const;
-    // How many of records the command would add, room allowing: the live ones that are no
-    // person on file.
-    qint64 newPeople(const QList<AttendeeRecord>& records) const;
+    // Whether record n is one the command added.
+    bool addedByThisRun(qint32 n) const { return n > onFileAtStart_; }
+    // Why rec, found as record n (samePerson), is not added: the same person is already on
+    // file (as the number it holds there, when that is another), or is the record n the
+    // command added before it.
+    QString sameAs(const AttendeeRecord& rec, qint32 n) const;
+
+    // What records would come to, room allowing: those added, those left out as the same
+    // people as records on file, as records before them there, and as deleted.
+    struct Plan {
+        qint64 added = 0, onFile = 0, twice = 0, deleted = 0;
+    };
+    Plan plan(const QList<AttendeeRecord>& records) const;
+
     // The first live record on file when the command began that holds rec's number; 0
     // when none does or rec has none.
     qint32 holder(const AttendeeRecord& rec) const;
     // Record n of the file as the command found it, or as it updated it.
-    const AttendeeRecord& record(qint32 n) const { return records_[n - 1]; }
+    const AttendeeRecord& record(qint32 n) const { return people_.records[n - 1]; }
     // Whether rec takes a new number when it is added: it has none, or a live record
     // holds its number (one on file, one added by the command, one kept while the
     // crusade's folder is gone).
     bool needsNumber(const AttendeeRecord& rec) const;
+    // The number rec is added under (append), drawn from nothing yet: its own, or the next
+    // free one. Empty when no number is left to give it.
+    QByteArray numberFor(const AttendeeRecord& rec);
     // The data file holds the most records a view can address.
     bool full() const;
 
-    // Writes rec over record n, counted as updated. False when it was not written (writes
-    // tells why).
-    bool update(qint32 n, const AttendeeRecord& rec);
+    // Writes rec over record n, counted as updated and listed with how it was ("the whole
+    // record taken over"), and the names record n held before when rec bears others.
+    // False when it was not written (writes tells why).
+    bool update(qint32 n, const AttendeeRecord& rec, const QString& how);
     // Appends rec as the new last record, with its entry after the current view's last
     // one when withEntry, under the next number (GiveNextNumber) when it needs one. Counted
     // as added; false when it was not written or no number was left to give it (writes
@@ -92,38 +118,51 @@ public:
     // failure kept by writes).
     void finish();
 
-    int updated() const { return updated_; }
+    int updated() const { return int(updated_.size()); }
     int added() const { return int(added_.size()); }
-    int renumbered() const { return renumbered_; }
     int leftOut() const { return int(leftOut_.size()); }
-    // For the rerun advice of a command that offers the records it brings in: "Only the 2
-    // records added under a new number are offered again." after a line break; empty when
-    // none was.
-    QString offeredAgain() const;
+
+    // Why rec takes a new number when it is added: "it had no number", "its own number
+    // 0042 is held by Door, Bob"; empty when it keeps its own.
+    QString whyNewNumber(const AttendeeRecord& rec) const;
 
     // The one closing message: opening (may be empty), how many records were updated
-    // (when countUpdates) and added, each added one with its number, those left out with
-    // why, each of notes, then what writes tells of a stop and of the later steps that
-    // failed, and rerun (whether running the command again is safe). Every record is named:
-    // a box shows the first of a long list and the whole of it in its details.
+    // (when countUpdates) and added, each with its number, those left out with why, each
+    // of notes, then what writes tells of a stop and of the later steps that failed, and
+    // rerun (whether running the command again is safe). Every record is named: a box
+    // shows the first of a long list and the whole of it in its details.
     QString closing(const QString& opening, bool countUpdates, const QStringList& notes, const QString& rerun) const;
 
 private:
+    // The live records matched against: those on file, then those the command added.
+    struct People {
+        QList<AttendeeRecord> records;  // the data file's, then those appended
+        // A number's key -> the live records that hold it, in file order.
+        QHash<quint64, QList<qint32>> byNumber;
+        // Names, upper-cased without the blanks around them -> the live records that hold them.
+        QHash<QByteArray, QList<qint32>> byNames;
+        void index(qint32 n);
+        void unindexNames(qint32 n);
+        bool holds(const AttendeeRecord& rec) const;
+        qint32 find(const AttendeeRecord& rec, bool newNumber) const;
+    };
+    bool needsNumber(const People& people, const AttendeeRecord& rec) const;
+
     App& app_;
     BulkWrite& writes_;
-    QList<AttendeeRecord> records_;  // the data file's, then those appended
-    // A number's key -> the live records on file when the command began that hold it.
-    QHash<quint64, QList<qint32>> byNumber_;
-    // A number's key -> the first live record of records_ that holds it, those appended
-    // included: whom the closing message names as holding a number.
-    QHash<quint64, qint32> firstHolder_;
+    People people_;
+    qint32 onFileAtStart_ = 0;
     QHash<quint64, int> toCome_;  // numbers of the records still to come, and how many carry each
     qint16 reservedBefore_ = 0;
-    int updated_ = 0;
-    int renumbered_ = 0;
+    QStringList updated_;
     QStringList added_;
     QStringList leftOut_;
 };
+
+// The question asked before rec, a record found nowhere on file, is added under number
+// (BringingIn::numberFor): the record as its source holds it (team, number, names,
+// attendance), then, when it takes a new number, why and which.
+QString MissingRecordQuestion(const BringingIn& in, const AttendeeRecord& rec, const QByteArray& number);
 
 // Gives rec the next free registration number, stepped in memory (StepRegNumber), passing
 // over the numbers toCome counts. When no number is left the command stops at rec through

@@ -30,58 +30,56 @@ bool MediumReady(App& app, const QString& path) {
                Buttons::OKCancel, Icon::None, QStringLiteral("Restore files from Backup")) != AnsCancel;
 }
 
-QString MissingRecordQuestion(const AttendeeRecord& r, const AttendeeRecord* holder, bool renumbered) {
-    QString text = QStringLiteral("Found Missing Record: ") + NewLine + FromAnsi(r.WorkerCode.bytes()) +
-                   QStringLiteral("  ") + FromAnsi(r.RNum.bytes()) + QStringLiteral("  ") +
-                   FromAnsi(r.LName.trimmed()) + QStringLiteral(", ") + FromAnsi(r.FName.bytes()) + NewLine +
-                   FromAnsi(r.Attendance.bytes()) + NewLine + NewLine;
-    if (holder)
-        text += QStringLiteral("Its number is held here by ") + FromAnsi(holder->LName.trimmed()) +
-                QStringLiteral(", ") + FromAnsi(holder->FName.trimmed()) +
-                QStringLiteral(": it is added under the next free number.") + NewLine + NewLine;
-    else if (r.RNum.trimmed().isEmpty())
-        text += QStringLiteral("It has no registration number: it is added under the next free number.") + NewLine +
-                NewLine;
-    else if (renumbered)
-        text += QStringLiteral("Its number is held here: it is added under the next free number.") + NewLine + NewLine;
-    return text + QStringLiteral("Add this record to the main file?");
-}
+// Running the comparison again offers none of the records added: each is a person on file
+// then.
+const QString kCompareRerun = QStringLiteral(
+    "Running Compare again is safe: the records added are found as the same people on file and not offered again.");
 
-// Whether running the comparison again is safe: a record added under its own number is a
-// person on file then; one given a new number is offered again.
-QString CompareRerun(const BringingIn& in) {
-    return QStringLiteral(
-               "Running Compare again is safe: the records added are found by their number and names and not offered "
-               "again.") +
-           in.offeredAgain();
+// The headline of the closing message: the repair pass ran to its end and every record
+// missing from the crusade was added, or what of that did not happen.
+QString CompareHeadline(bool repaired, bool allAdded) {
+    if (!repaired) return QStringLiteral("Files have not been repaired.");
+    if (!allAdded) return QStringLiteral("Files have been repaired, but not every record missing from them was added.");
+    return QStringLiteral("Files have been repaired Successfully.");
 }
 
 }  // namespace
 
-void AddMissingRecords(App& app, const QList<AttendeeRecord>& backup, BringingIn& in) {
+int AddMissingRecords(App& app, const QList<AttendeeRecord>& backup, BringingIn& in) {
+    int notAdded = 0;
     for (const AttendeeRecord& r : backup) {
         if (r.isDeleted()) continue;
         in.reach(r);
-        if (in.samePerson(r)) continue;
+        // A person on file is not offered; one this comparison added is named as such.
+        if (const qint32 same = in.samePerson(r)) {
+            if (in.addedByThisRun(same)) in.leaveOut(r, in.sameAs(r, same));
+            continue;
+        }
         if (in.stopped()) {
             in.notReached(r);
             continue;
         }
         if (in.full()) {
             in.leaveOut(r, FullFileWhy());
+            ++notAdded;
             continue;
         }
-        const qint32 holder = in.holder(r);
-        const int answer = app.dialogs().msgBox(
-            MissingRecordQuestion(r, holder ? &in.record(holder) : nullptr, in.needsNumber(r)), Buttons::YesNo);
-        app.msg.MsgAnswer = QString::number(answer);
-        if (answer != AnsYes) {
-            in.leaveOut(r, QStringLiteral("declined"));
-            continue;
+        const QByteArray number = in.numberFor(r);
+        if (!number.isEmpty()) {
+            const int answer =
+                app.dialogs().msgBox(MissingRecordQuestion(in, r, number), Buttons::YesNo, Icon::None, std::nullopt, 2);
+            app.msg.MsgAnswer = QString::number(answer);
+            if (answer != AnsYes) {
+                in.leaveOut(r, QStringLiteral("declined"));
+                ++notAdded;
+                continue;
+            }
         }
+        // With no number left to give it, the comparison stops there and says why.
         in.append(r, false);
     }
     in.finish();
+    return notAdded;
 }
 
 void CompareWithBackup(App& app, MainScreen& form) {
@@ -127,15 +125,15 @@ void CompareWithBackup(App& app, MainScreen& form) {
 
     BulkWrite writes(app, QStringLiteral("Compare"), kSourceFennick3);
     BringingIn in(app, writes, other.records);
-    AddMissingRecords(app, other.records, in);
+    const int notAdded = AddMissingRecords(app, other.records, in);
     const bool repaired = RepairAndShowAlphabetical(app, writes, form);
     if (writes.failed()) app.msg.ScratchVar = QStringLiteral("cancel");
     // Files repaired: every record of the backup is a person on file now.
-    const bool success = in.leftOut() == 0 && !writes.failed() && repaired;
-    const QString opening = success ? QStringLiteral("Files have been repaired Successfully.")
-                                    : QStringLiteral("Files have not been repaired.");
-    app.msg.MsgAnswer = QString::number(app.dialogs().msgBox(
-        in.closing(opening, false, {}, CompareRerun(in)), Buttons::OK, success ? Icon::Information : Icon::Critical));
+    const bool allAdded = notAdded == 0 && !writes.stopped();
+    const bool success = allAdded && !writes.failed() && repaired;
+    app.msg.MsgAnswer =
+        QString::number(app.dialogs().msgBox(in.closing(CompareHeadline(repaired, allAdded), false, {}, kCompareRerun),
+                                             Buttons::OK, success ? Icon::Information : Icon::Critical));
 }
 
 void mnuCompare_Click(App& app, MainScreen& form) {

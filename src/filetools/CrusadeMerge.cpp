@@ -30,19 +30,10 @@ namespace fennick {
 
 namespace {
 
-// Whether running the merge again is safe: a record added under its own number is then
-// the same person on file and left out; one given a new number is not.
-QString MergeRerun(const BringingIn& in) {
-    if (in.renumbered() == 0)
-        return QStringLiteral(
-            "Running Merge Files again is safe: the records added are left out as the same people on file, and the "
-            "rest are added.");
-    return (in.renumbered() == 1
-                ? QStringLiteral("Running Merge Files again adds a second time the 1 record given a new number")
-                : QStringLiteral("Running Merge Files again adds a second time the %1 records given a new number")
-                      .arg(in.renumbered())) +
-           QStringLiteral(": merge a copy of the other crusade without them instead.");
-}
+// Running the merge again adds none of those added: each is the same person on file then.
+const QString kMergeRerun = QStringLiteral(
+    "Running Merge Files again is safe: the records added are left out as the same people on file, and the rest are "
+    "added.");
 
 // The other crusade's member list merged into the open one by member number. A missing or
 // unreadable list ends the reading without a message; what was read is kept. The open
@@ -92,6 +83,34 @@ QString MergedCount(qint64 n, qint32 recCount) {
            QStringLiteral(" of the ") + Plain(n) + QStringLiteral(" new names can be added.");
 }
 
+// "1 record" / "3 records"
+QString Records(qint64 n) {
+    return n == 1 ? QStringLiteral("1 record") : Plain(n) + QStringLiteral(" records");
+}
+
+// The first question: how many of the other crusade's n records the merge adds, and why
+// the rest are left out.
+QString MergeQuestion(const BringingIn::Plan& plan, qint64 n, const QString& chosen, const QString& dataFile,
+                      qint32 recCount) {
+    const QString six = QStringLiteral("      ");
+    const qint64 left = n - plan.added;
+    QString text = QStringLiteral("You will merge ") +
+                   (left == 0 ? Records(n) : Plain(plan.added) + QStringLiteral(" of the ") + Records(n)) +
+                   QStringLiteral(" from:") + NewLine + six + chosen + NewLine + QStringLiteral("into: ") + NewLine +
+                   six + dataFile + NewLine + NewLine;
+    if (left > 0) {
+        QStringList why;
+        if (plan.onFile) why << Plain(plan.onFile) + QStringLiteral(" already on file");
+        if (plan.twice) why << Plain(plan.twice) + QStringLiteral(" a second time in that file");
+        if (plan.deleted) why << Plain(plan.deleted) + QStringLiteral(" deleted");
+        text += Plain(left) + (left == 1 ? QStringLiteral(" of them is") : QStringLiteral(" of them are")) +
+                QStringLiteral(" left out: ") + why.join(QStringLiteral(", ")) + QStringLiteral(".") + NewLine +
+                NewLine;
+    }
+    return text + MergedCount(plan.added, recCount) + NewLine + NewLine +
+           QStringLiteral("Is this what you want to do?");
+}
+
 }  // namespace
 
 void MergeCrusadeRecords(const QList<AttendeeRecord>& other, BringingIn& in) {
@@ -101,10 +120,10 @@ void MergeCrusadeRecords(const QList<AttendeeRecord>& other, BringingIn& in) {
             continue;
         }
         in.reach(theirs);
-        if (in.stopped()) {
+        if (const qint32 same = in.samePerson(theirs)) {
+            in.leaveOut(theirs, in.sameAs(theirs, same));
+        } else if (in.stopped()) {
             in.notReached(theirs);
-        } else if (in.samePerson(theirs)) {
-            in.leaveOut(theirs, kAlreadyOnFile);
         } else if (in.full()) {
             in.leaveOut(theirs, FullFileWhy());
         } else {
@@ -149,12 +168,8 @@ void mnuMerge_Click(App& app, MainScreen& form) {
     BulkWrite writes(app, QStringLiteral("Merge Files"), kSourceFennick3);
     BringingIn in(app, writes, other.records);
     PlaySound(app, QStringLiteral("carbrake"));
-    const QString six = QStringLiteral("      ");
-    app.msg.MsgText = QStringLiteral("You will merge ") + Plain(n) + QStringLiteral(" records from:") + NewLine + six +
-                      *chosen + NewLine + QStringLiteral("into: ") + NewLine + six + dataFile + NewLine + NewLine +
-                      MergedCount(in.newPeople(other.records), app.crusade.RecCount) + NewLine + NewLine +
-                      QStringLiteral("Is this what you want to do?");
-    if (app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Critical) != AnsYes) return;
+    app.msg.MsgText = MergeQuestion(in.plan(other.records), n, *chosen, dataFile, app.crusade.RecCount);
+    if (app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Critical, std::nullopt, 2) != AnsYes) return;
     if (app.dialogs().msgBox(QStringLiteral("Last Chance! Are you sure?"), Buttons::YesNo, Icon::Critical) != AnsYes)
         return;
     {
@@ -170,7 +185,7 @@ void mnuMerge_Click(App& app, MainScreen& form) {
     if (app.settings.CrusadeName == QLatin1String("Master")) MasterStatistics(app, writes, *chosen, int(n));
     writes.step(QStringLiteral("The zip-code table was not rebuilt."), [&] { RebuildZipTable(app); });
     if (writes.failed()) app.msg.ScratchVar = QStringLiteral("cancel");
-    app.dialogs().msgBox(in.closing(QString(), false, {}, MergeRerun(in)), Buttons::OK,
+    app.dialogs().msgBox(in.closing(QString(), false, {}, kMergeRerun), Buttons::OK,
                          writes.failed() || in.full() ? Icon::Exclamation : Icon::Information);
 }
 

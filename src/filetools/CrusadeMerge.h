@@ -1,8 +1,8 @@
 #pragma once
 // File, Merge Files: the live records of another crusade appended to the open one (the
-// master file). A record that is the same person as a live record of the master
-// (SamePerson: its number and its first and last names) is left out; one whose number a
-// live record holds, or that has none, is added under the next free reserved number. The
+// master file). A record that is the same person as a live record of the master, or as one
+// the merge added before it (BringingIn::samePerson), is left out; one whose number a live
+// record holds, or that has none, is added under the next free reserved number. The
 // other crusade's church member list is merged by member number, and a master named
 // "Master" writes the statistics data file. The other crusade's files are only read.
 

@@ -150,10 +150,10 @@ QString ImportNames(App& app, const QByteArray& file, const std::function<void(B
         const AttendeeRecord& rec = records[i];
         const QString line = QStringLiteral("line %1, ").arg(lines[i]);
         in.reach(rec);
-        if (in.stopped())
+        if (const qint32 same = in.samePerson(rec))
+            in.leaveOut(rec, line + in.sameAs(rec, same));
+        else if (in.stopped())
             in.notReached(rec);
-        else if (in.samePerson(rec))
-            in.leaveOut(rec, line + kAlreadyOnFile);
         else if (in.full())
             in.leaveOut(rec, line + FullFileWhy());
         else
@@ -161,16 +161,9 @@ QString ImportNames(App& app, const QByteArray& file, const std::function<void(B
     }
     in.finish();
     if (after) after(writes);
-    QString rerun = QStringLiteral(
-        "Running the import again on the same file is safe: the names imported are left out as the "
-        "same people on file.");
-    if (in.renumbered() > 0)
-        rerun = (in.renumbered() == 1 ? QStringLiteral("Running the import again on the same file adds a second time "
-                                                       "the 1 name given a new number")
-                                      : QStringLiteral("Running the import again on the same file adds a second time "
-                                                       "the %1 names given a new number")
-                                            .arg(in.renumbered())) +
-                QStringLiteral(": import a file without their lines instead.");
+    const QString rerun = QStringLiteral(
+        "Running the import again on the same file is safe: the names imported are left out as the same people on "
+        "file.");
     return in.closing(QString(), false, {}, rerun);
 }
 

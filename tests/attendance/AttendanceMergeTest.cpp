@@ -31,7 +31,7 @@ namespace {
 const QString kMerged = QStringLiteral("Attendance has been updated Successfully.");
 const QString kSafe = QStringLiteral(
     "Running Merge Attendance Updates again is safe: the records merged are merged the same way again, and those "
-    "added are found by their number and names.");
+    "added are found as the same people on file.");
 
 class AttendanceMergeTest : public ::testing::Test {
 protected:
@@ -108,8 +108,9 @@ TEST_F(AttendanceMergeTest, AttendanceOnlyAndWholeRecordRunsEndAsTheGoldenFiles)
         bool whole;
         const char* golden;
         int lastMeeting;  // as the repair pass recounts it: Smith's 13 goes with his whole record
-    } const cases[] = {{"attendance only", false, "merge_attendance.txt", 13},
-                       {"whole record", true, "merge_whole.txt", 12}};
+        const char* how;  // as the closing message names each record updated
+    } const cases[] = {{"attendance only", false, "merge_attendance.txt", 13, "the mark of night 12"},
+                       {"whole record", true, "merge_whole.txt", 12, "the whole record taken over"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -128,9 +129,10 @@ TEST_F(AttendanceMergeTest, AttendanceOnlyAndWholeRecordRunsEndAsTheGoldenFiles)
             << shown[3].toStdString();
         EXPECT_EQ(shown.last().toStdString(),
                   (kMerged +
-                   QStringLiteral("\r\n\r\n2 records were updated.\r\n2 records were added:\r\n0104  Gray, "
-                                  "Paul\r\n0105  Lee, Anna\r\n\r\n1 record was left out:\r\n0106  Hill, Carl: "
-                                  "not added, as answered\r\n\r\n") +
+                   QStringLiteral("\r\n\r\n2 records were updated:\r\n0101  Smith, John: %1\r\n0103  Baker, "
+                                  "Ruth: %1\r\n2 records were added:\r\n0104  Gray, Paul\r\n0105  Lee, Anna\r\n\r\n1 "
+                                  "record was left out:\r\n0106  Hill, Carl: not added, as answered\r\n\r\n")
+                       .arg(QLatin1String(c.how)) +
                    kSafe)
                       .toStdString());
         EXPECT_FALSE(t.dialogs.pending());
@@ -226,7 +228,8 @@ TEST_F(AttendanceMergeTest, ACommaInTheOtherCrusadesNameStillGivesItsLastMeeting
     EXPECT_EQ(app.settings.LastMeeting, 14);
     EXPECT_EQ(ReadRecord(app, 2).Attendance.bytes(), QByteArray("11-----------4").leftJustified(40, '-'));
     EXPECT_EQ(ReadFileBytes(SideFileName(here, QStringLiteral("mem"))), members);
-    EXPECT_TRUE(t.dialogs.messages().last().startsWith(kMerged + QStringLiteral("\r\n\r\n1 record was updated.")));
+    EXPECT_TRUE(t.dialogs.messages().last().startsWith(
+        kMerged + QStringLiteral("\r\n\r\n1 record was updated:\r\n0102  Jones, Mary: the mark of night 14")));
     EXPECT_TRUE(
         t.dialogs.messages().last().contains(QStringLiteral("\r\n\r\nThe other computer has no church member list")));
 }
@@ -267,15 +270,17 @@ TEST_F(AttendanceMergeTest, NoRecordIsAddedPastTheLastAddressableOne) {
 }
 
 // A record of the other computer is the same person as a local record holding its number
-// only when the names agree too (blanks and case aside), whichever of the records holding
-// the number it is; a blank number is nobody's. Otherwise, where a local record holds the
-// number, the user is asked. Yes merges as ever; No offers it as a missing record, added
-// under the next free number, as is a record without a number. The closing message counts
-// the records updated and names each added.
+// only when the names agree too (blanks and case aside, the number's case too), whichever
+// of the records holding the number it is; a blank number is nobody's. One an earlier run
+// added under a new number is found by its names and address, and keeps its number here.
+// Otherwise, where a local record holds the number, the user is asked. Yes merges as
+// ever; No offers it as a missing record, added under the next free number, as is a record
+// without a number. The closing message names each record updated, and how (<how>: the
+// night's mark, or the whole record and the names it held before), and each added.
 TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
-    const QString updated =
-        kMerged + QStringLiteral("\r\n\r\n1 record was updated.\r\nNo record was added.\r\n\r\n") + kSafe;
-    const QString again = QStringLiteral("\r\nOnly the 1 record added under a new number is offered again.");
+    const QString updated = QStringLiteral("\r\n\r\n1 record was updated:\r\n<how>\r\nNo record was added.\r\n\r\n");
+    // Nothing updated: no success of updating is told.
+    const QString added = QStringLiteral("No record was updated.\r\n1 record was added:\r\n");
     const AttendeeRecord david = Rec("9995", "David", "Taylor").nights("1");
     const AttendeeRecord bob = Rec("9995", "Bob", "Doorman").nights("-----------2");
     const struct {
@@ -287,6 +292,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
         QString message;
         QList<AttendeeRecord> later = {};  // local records after here
         qint16 reserved = 41;              // the last registration number issued, counting up
+        QStringList how = {};              // the record updated, attendance only and whole
     } cases[] = {
         {"the same name",
          david,
@@ -295,7 +301,32 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "9995|00|David Taylor|1----------2|12\r\n",
          "9995|00|DAVID taylor|-----------2|12\r\n",
-         updated},
+         kMerged + updated + kSafe,
+         {},
+         41,
+         {"9995  Taylor, David: the mark of night 12", "9995  taylor, DAVID: the whole record taken over"}},
+        {"the same name, the number in another case, another address",
+         Rec("AB12", "David", "Taylor").nights("1"),
+         Rec("ab12", "David", "Taylor").nights("-----------2").address("9 New Rd"),
+         {},
+         false,
+         "AB12|00|David Taylor|1----------2|12\r\n",
+         "AB12|00|David Taylor|-----------2|12\r\n",
+         kMerged + updated + kSafe,
+         {},
+         41,
+         {"AB12  Taylor, David: the mark of night 12", "AB12  Taylor, David: the whole record taken over"}},
+        {"added by an earlier run under a new number, its own held by another",
+         Rec("9973", "Lucy", "Local").nights("1"),
+         Rec("9973", "Bob", "Door").nights("-----------2"),
+         {},
+         false,
+         "9973|00|Lucy Local|1-----------|1\r\n9972|00|Bob Door|1----------2|12\r\n",
+         "9973|00|Lucy Local|1-----------|1\r\n9972|00|Bob Door|-----------2|12\r\n",
+         kMerged + updated + kSafe,
+         {Rec("9972", "Bob", "Door").nights("1")},
+         41,
+         {"9972  Door, Bob: the mark of night 12", "9972  Door, Bob: the whole record taken over"}},
         {"another name, the same person",
          david,
          bob,
@@ -303,7 +334,11 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          true,
          "9995|00|David Taylor|1----------2|12\r\n",
          "9995|00|Bob Doorman|-----------2|12\r\n",
-         updated},
+         kMerged + updated + kSafe,
+         {},
+         41,
+         {"9995  Taylor, David: the mark of night 12 of Doorman, Bob",
+          "9995  Doorman, Bob: the whole record taken over; it held Taylor, David before"}},
         {"another name, another person",
          david,
          bob,
@@ -311,10 +346,8 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          true,
          "9995|00|David Taylor|1-----------|1\r\n0042|00|Bob Doorman|-----------2|12\r\n",
          "9995|00|David Taylor|1-----------|1\r\n0042|00|Bob Doorman|-----------2|12\r\n",
-         kMerged +
-             QStringLiteral("\r\n\r\nNo record was updated.\r\n1 record was added:\r\n0042  Doorman, Bob: its own "
-                            "number\u00A09995 is held by Taylor, David\r\n\r\n") +
-             kSafe + again},
+         added + QStringLiteral("0042  Doorman, Bob: its own number\u00A09995 is held by Taylor, David\r\n\r\n") +
+             kSafe},
         {"a corrected spelling",
          Rec("9995", "Davd", "Taylor").nights("1"),
          Rec("9995", "David", "Taylor").nights("-----------2"),
@@ -322,7 +355,11 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          true,
          "9995|00|Davd Taylor|1----------2|12\r\n",
          "9995|00|David Taylor|-----------2|12\r\n",
-         updated},
+         kMerged + updated + kSafe,
+         {},
+         41,
+         {"9995  Taylor, Davd: the mark of night 12 of Taylor, David",
+          "9995  Taylor, David: the whole record taken over; it held Taylor, Davd before"}},
         {"a deleted local record",
          Rec("9995", "David", "Taylor").nights("1").deleted(),
          bob,
@@ -330,9 +367,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "9995|##|David Taylor|1-----------|1\r\n9995|00|Bob Doorman|-----------2|12\r\n",
          "9995|##|David Taylor|1-----------|1\r\n9995|00|Bob Doorman|-----------2|12\r\n",
-         kMerged +
-             QStringLiteral("\r\n\r\nNo record was updated.\r\n1 record was added:\r\n9995  Doorman, Bob\r\n\r\n") +
-             kSafe},
+         added + QStringLiteral("9995  Doorman, Bob\r\n\r\n") + kSafe},
         {"the number held twice here: the first record is the one",
          david,
          Rec("9995", "David", "Taylor").nights("-----------2"),
@@ -340,8 +375,10 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "9995|00|David Taylor|1----------2|12\r\n9995|00|Bob Doorman|1-----------|1\r\n",
          "9995|00|David Taylor|-----------2|12\r\n9995|00|Bob Doorman|1-----------|1\r\n",
-         updated,
-         {Rec("9995", "Bob", "Doorman").nights("1")}},
+         kMerged + updated + kSafe,
+         {Rec("9995", "Bob", "Doorman").nights("1")},
+         41,
+         {"9995  Taylor, David: the mark of night 12", "9995  Taylor, David: the whole record taken over"}},
         {"the number held twice here: the second record is the one",
          david,
          Rec("9995", "bob ", " DOORMAN").nights("-----------2"),
@@ -349,8 +386,10 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "9995|00|David Taylor|1-----------|1\r\n9995|00|Bob Doorman|1----------2|12\r\n",
          "9995|00|David Taylor|1-----------|1\r\n9995|00|bob DOORMAN|-----------2|12\r\n",
-         updated,
-         {Rec("9995", "Bob", "Doorman").nights("1")}},
+         kMerged + updated + kSafe,
+         {Rec("9995", "Bob", "Doorman").nights("1")},
+         41,
+         {"9995  Doorman, Bob: the mark of night 12", "9995  DOORMAN, bob: the whole record taken over"}},
         {"no number",
          david,
          Rec("    ", "Eve", "Blank").nights("-----------2"),
@@ -358,10 +397,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "9995|00|David Taylor|1-----------|1\r\n0042|00|Eve Blank|-----------2|12\r\n",
          "9995|00|David Taylor|1-----------|1\r\n0042|00|Eve Blank|-----------2|12\r\n",
-         kMerged +
-             QStringLiteral("\r\n\r\nNo record was updated.\r\n1 record was added:\r\n0042  Blank, Eve: it had no "
-                            "number\r\n\r\n") +
-             kSafe + again},
+         added + QStringLiteral("0042  Blank, Eve: it had no number\r\n\r\n") + kSafe},
         {"no number on either side",
          Rec("    ", "Nina", "Blank").nights("1"),
          Rec("    ", "Nora", "Blank").nights("-----------2"),
@@ -369,14 +405,11 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "    |00|Nina Blank|1-----------|1\r\n0042|00|Nora Blank|-----------2|12\r\n",
          "    |00|Nina Blank|1-----------|1\r\n0042|00|Nora Blank|-----------2|12\r\n",
-         kMerged +
-             QStringLiteral("\r\n\r\nNo record was updated.\r\n1 record was added:\r\n0042  Blank, Nora: it had no "
-                            "number\r\n\r\n") +
-             kSafe + again},
+         added + QStringLiteral("0042  Blank, Nora: it had no number\r\n\r\n") + kSafe},
         {"another person, and no number left to give",
          david,
          bob,
-         {AnsNo, AnsYes},
+         {AnsNo},
          true,
          "9995|00|David Taylor|1-----------|1\r\n",
          "9995|00|David Taylor|1-----------|1\r\n",
@@ -424,7 +457,12 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
             } else {
                 EXPECT_TRUE(shown.filter(QStringLiteral("Under Another Name")).isEmpty());
             }
-            EXPECT_EQ(shown.last().toStdString(), c.message.toStdString());
+            EXPECT_EQ(shown.last().toStdString(),
+                      QString(c.message).replace(QStringLiteral("<how>"), c.how.value(whole)).toStdString());
+            // The missing-record question names the number the record is added under.
+            for (const QString& asked : shown.filter(QStringLiteral("Found Missing Record")))
+                EXPECT_EQ(asked.contains(QStringLiteral("it is added as 0042.")), c.message.contains("0042  "))
+                    << asked.toStdString();
             EXPECT_FALSE(t.dialogs.pending());
         }
     }
@@ -446,14 +484,15 @@ TEST_F(AttendanceMergeTest, AStopPartWayIsToldInTheOneClosingMessage) {
         std::initializer_list<int> answers = {};  // to the missing-record questions of 0104 Gray and 0105 Lee
     } cases[] = {
         {"the disk full at the second record", 2, 1,
-         "1 record was updated.\r\nNo record was added.\r\n\r\n" + stopped +
+         "1 record was updated:\r\n0101  Smith, John: the mark of night 12\r\nNo record was added.\r\n\r\n" + stopped +
              "1 record was written and 4 were not:\r\n0103  Baker, Ruth: <failed>\r\n0104  Gray, Paul: not "
              "reached\r\n0105  Lee, Anna: not reached" +
              rest},
         {"the next record held by a name added while the folder was gone",
          0,
          2,
-         "2 records were updated.\r\nNo record was added.\r\n\r\n1 record was left out:\r\n0104  Gray, Paul: not "
+         "2 records were updated:\r\n0101  Smith, John: the mark of night 12\r\n0103  Baker, Ruth: the mark of "
+         "night 12\r\nNo record was added.\r\n\r\n1 record was left out:\r\n0104  Gray, Paul: not "
          "added, as answered\r\n\r\n" +
              stopped +
              "2 records were written and 2 were not:\r\n0105  Lee, Anna: record 5, after the last, holds a name not "

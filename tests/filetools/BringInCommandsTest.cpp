@@ -1,10 +1,13 @@
 // Every command that brings records in, taken from the program's own list of them: the
-// numbers it gives, the one test of the same person, its one closing message, and a stop
-// part way that leaves no number held for the next run. The crusade holds Lucy Local 9973,
-// David Taylor and Richard Nguyen both 9995, Nina Zorn without a number and Ann Here 0100
-// (shown); its numbers count down from 9974, and the other side drew 9973 to 9971 as well.
+// numbers it gives, the one test of the same person, its one closing message, a stop part
+// way that leaves no number held for the next run, and a kill part way after which a rerun
+// adds nobody twice. The crusade holds Lucy Local 9973, David Taylor and Richard Nguyen
+// both 9995, Nina Zorn without a number and Ann Here 0100 (shown); its numbers count down
+// from 9974, and the other side drew 9973 to 9971 as well.
 
 #include "BringInDriver.h"
+#include "FakeFiles.h"
+#include "FileSizeLimit.h"
 #include "RecordBuilder.h"
 #include "data/DataStore.h"
 #include "data/ListedEntries.h"
@@ -18,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <ostream>
 
 namespace fennick {
@@ -38,11 +42,17 @@ QList<AttendeeRecord> Here() {
 }
 
 // Bob's number is Lucy's here; Fay's and Gus's are free here but come after Bob; Richard
-// is written otherwise; Nora has no number.
+// is written otherwise; Nora has no number. Bob and Nora come twice.
 QList<AttendeeRecord> Incoming() {
-    return {Person("9973", "Bob", "Door"), Person("9972", "Fay", "Door"), Person("9995", "  RICHARD", "nguyen "),
-            Person("    ", "Nora", "Blank"), Person("9971", "Gus", "Door")};
+    return {Person("9973", "Bob", "Door"),   Person("9972", "Fay", "Door"), Person("9995", "  RICHARD", "nguyen "),
+            Person("    ", "Nora", "Blank"), Person("9971", "Gus", "Door"), Person("9973", "Bob", "Door"),
+            Person("    ", "Nora", "Blank")};
 }
+
+// The crusade after Incoming() was brought in once.
+const QStringList kAfterIncoming = {"9973 Local, Lucy", "9995 Taylor, David", "9995 Nguyen, Richard",
+                                    "     Zorn, Nina",  "0100 Here, Ann",     "9970 Door, Bob",
+                                    "9972 Door, Fay",   "9969 Blank, Nora",   "9971 Door, Gus"};
 
 // "9970 Door, Bob" for every live record, in file order.
 QStringList Numbers(const QList<AttendeeRecord>& records) {
@@ -69,9 +79,8 @@ TEST_P(BringInCommandsTest, GivesFreeNumbersMatchesOnlyThePersonOnFileAndTellsIt
     d.bringIn(c, Incoming());
 
     // Only Bob and Nora take a new number: one no record here or still to come carries.
-    EXPECT_EQ(Numbers(d.live()), QStringList({"9973 Local, Lucy", "9995 Taylor, David", "9995 Nguyen, Richard",
-                                              "     Zorn, Nina", "0100 Here, Ann", "9970 Door, Bob", "9972 Door, Fay",
-                                              "9969 Blank, Nora", "9971 Door, Gus"}));
+    // Each is added once.
+    EXPECT_EQ(Numbers(d.live()), kAfterIncoming);
     EXPECT_EQ(d.app.settings.ReservedNumber, 9969);
     // Richard is found as the second holder of 9995; nobody else of the crusade changes.
     const QList<AttendeeRecord> after = ReadAllRecords(d.app);
@@ -82,6 +91,19 @@ TEST_P(BringInCommandsTest, GivesFreeNumbersMatchesOnlyThePersonOnFileAndTellsIt
     for (const QString& asked : d.t.dialogs.messages().filter(QStringLiteral("Under Another Name")))
         EXPECT_TRUE(asked.contains(QStringLiteral("Door, Bob")) && asked.contains(QStringLiteral("Local, Lucy")))
             << asked.toStdString();
+    // Merge Files' first question counts what the merge then does.
+    for (const QString& asked : d.t.dialogs.messages().filter(QStringLiteral("You will merge")))
+        EXPECT_TRUE(asked.startsWith(QStringLiteral("You will merge 4 of the 7 records")) &&
+                    asked.contains(QStringLiteral("3 of them are left out: 1 already on file, 2 a second time in that "
+                                                  "file.")) &&
+                    asked.contains(QStringLiteral("The Merged file will contain 9 records.")))
+            << asked.toStdString();
+    // A question before a record is added names the number it is added under.
+    for (const QString& asked : d.t.dialogs.messages().filter(QStringLiteral("Found Missing Record")))
+        for (const QString& added : kAfterIncoming.mid(5))
+            if (asked.contains(added.mid(5))) {
+                EXPECT_TRUE(asked.contains(added.left(4))) << added.toStdString() << "\n" << asked.toStdString();
+            }
 
     const QStringList told = Told(d.t.dialogs);
     ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
@@ -92,36 +114,94 @@ TEST_P(BringInCommandsTest, GivesFreeNumbersMatchesOnlyThePersonOnFileAndTellsIt
         EXPECT_EQ(lines.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(added))).size(), 1)
             << added << "\n"
             << told[0].toStdString();
+    // The second Bob and the second Nora are named as the people added before them.
+    for (const char* twice : {"^9973  Door, Bob: .*the same person as 9970, added before it$",
+                              "^      Blank, Nora: .*the same person as 9969, added before it$"})
+        EXPECT_EQ(lines.filter(QRegularExpression(QLatin1String(twice))).size(), 1) << twice << "\n"
+                                                                                    << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(QLatin1String("Running ")) && told[0].contains(QLatin1String(" again ")));
 }
 
-// The crusade's folder goes away after the first record is written, and comes back: the
-// record refused holds no number, the number drawn for it is not kept, and the command
-// run again gives Fay her own number.
-TEST_P(BringInCommandsTest, AStopPartWayHoldsNoNumberForTheNextRun) {
+// Killed as it writes its third record, the command leaves Bob, given 9970, and Fay on
+// file, 9970 not kept in the settings file. Run again at the next meeting, it finds both,
+// Bob by his names and address, and adds the rest once; the night's mark reaches Bob.
+// A copy of the crusade's own records, that without a number too, adds nobody.
+TEST_P(BringInCommandsTest, ARunKilledPartWayThenRunAgainAddsNobodyTwice) {
     const BringInCommand& c = GetParam();
+    {
+        BringInDriver d(Here(), 9974);
+        d.bringIn(c, Here());
+        EXPECT_EQ(Numbers(d.live()), Numbers(Here()));
+        EXPECT_TRUE(d.t.dialogs.messages().last().contains(QStringLiteral("No record was added.")))
+            << d.t.dialogs.messages().last().toStdString();
+    }
     BringInDriver d(Here(), 9974);
-    const QString folder = d.t.path(QStringLiteral("data")), away = d.t.path(QStringLiteral("away"));
-    int writes = 0;
-    d.app.crusade.file.setWriteCall([&](int fd, const char* data, qint64 size, qint64 offset) {
-        const qint64 n = ::pwrite(fd, data, size_t(size), off_t(offset));
-        if (++writes == 1) QDir().rename(folder, away);
-        return n;
+    d.prepare(c, Incoming());
+    const std::optional<QByteArray> killed = InChildWithFileSizeLimit(qint64(1) << 40, [&] {
+        int written = 0;
+        d.app.crusade.file.setWriteCall([&](int fd, const char* data, qint64 size, qint64 offset) -> qint64 {
+            if (size == AttendeeRecord::Size && ++written == 3) ::_exit(0);
+            return ::pwrite(fd, data, size_t(size), off_t(offset));
+        });
+        d.run(c);
+        return QByteArray("not killed");
     });
-    d.bringIn(c, Incoming());
-    d.app.crusade.file.setWriteCall({});
-    ASSERT_TRUE(QDir().rename(away, folder));
-
-    const QStringList told = Told(d.t.dialogs);
-    ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
-    EXPECT_TRUE(told[0].contains(QLatin1String(" stopped part way: 1 record was written"))) << told[0].toStdString();
-    EXPECT_TRUE(d.app.crusade.file.unwritten().isEmpty());
-    EXPECT_EQ(d.app.settings.ReservedNumber, 9970) << "Bob's number, on disk";
+    ASSERT_EQ(killed.value_or("crashed"), QByteArray());
+    d.reopen();
+    ASSERT_EQ(Numbers(d.live()), Numbers(Here()) + QStringList({"9970 Door, Bob", "9972 Door, Fay"}));
 
     d.t.dialogs.clear();
-    d.bringIn(c, Incoming());
-    EXPECT_EQ(Numbers(d.live()).filter(QStringLiteral("Door, Fay")), QStringList({"9972 Door, Fay"}));
-    EXPECT_FALSE(d.t.dialogs.messages().last().contains(QLatin1String("held by a name kept")));
+    d.bringIn(c, Incoming(), BringInDriver::kMeeting + 1);
+    EXPECT_EQ(Numbers(d.live()), kAfterIncoming);
+    if (c.source == BringInCommand::Source::OtherComputer) {
+        EXPECT_EQ(d.live()[5].Attendance.at(BringInDriver::kMeeting + 1), '1');
+    }
+}
+
+// A stop at the first record not written, Fay's after the crusade's folder went away and
+// came back, or Bob's on a full disk: the record refused holds no number, the number drawn
+// for it is given back, and the command run again adds each person once, Fay under her own
+// number.
+TEST_P(BringInCommandsTest, AStopPartWayHoldsNoNumberForTheNextRun) {
+    const BringInCommand& c = GetParam();
+    const struct {
+        const char* what;
+        bool folderAway;  // after the first write; else that write fails
+        const char* written;
+        qint16 reserved;
+    } stops[] = {{"the folder gone after Bob", true, " stopped part way: 1 record was written", 9970},
+                 {"the disk full at Bob", false, " stopped part way: 0 records were written", 9974}};
+    for (const auto& stop : stops) {
+        SCOPED_TRACE(stop.what);
+        BringInDriver d(Here(), 9974);
+        const QString folder = d.t.path(QStringLiteral("data")), away = d.t.path(QStringLiteral("away"));
+        int writes = 0;
+        if (stop.folderAway) {
+            d.app.crusade.file.setWriteCall([&](int fd, const char* data, qint64 size, qint64 offset) {
+                const qint64 n = ::pwrite(fd, data, size_t(size), off_t(offset));
+                if (++writes == 1) QDir().rename(folder, away);
+                return n;
+            });
+        } else {
+            d.app.crusade.file.setWriteCall(FailingWriteAt(1, ENOSPC));
+        }
+        d.bringIn(c, Incoming());
+        d.app.crusade.file.setWriteCall({});
+        if (stop.folderAway) {
+            ASSERT_TRUE(QDir().rename(away, folder));
+        }
+
+        const QStringList told = Told(d.t.dialogs);
+        ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+        EXPECT_TRUE(told[0].contains(QLatin1String(stop.written))) << told[0].toStdString();
+        EXPECT_TRUE(d.app.crusade.file.unwritten().isEmpty());
+        EXPECT_EQ(d.app.settings.ReservedNumber, stop.reserved) << "only the number of a record on disk is kept";
+
+        d.t.dialogs.clear();
+        d.bringIn(c, Incoming());
+        EXPECT_EQ(Numbers(d.live()), kAfterIncoming);
+        EXPECT_FALSE(d.t.dialogs.messages().last().contains(QLatin1String("held by a name kept")));
+    }
 }
 
 // A data file one record short of the most it may hold takes the first new person; the

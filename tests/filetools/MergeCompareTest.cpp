@@ -90,6 +90,13 @@ TEST(CrusadeMergeTest, HeldNumbersAreRenumberedTheSamePersonSkippedAndMembersMer
     EXPECT_EQ(Dump(m.w.app), ReadFileBytes(Golden("merged_crusade.txt")));
     EXPECT_EQ(ReadFileBytes(m.w.data(QStringLiteral("spring.mem"))), ReadFileBytes(Golden("merged_crusade.mem")));
     EXPECT_EQ(m.w.t.dialogs.messages().size(), 3) << "the two questions and the closing message";
+    // The first question counts what the merge adds and says what it leaves out.
+    const QString asked = m.w.t.dialogs.messages()[0];
+    EXPECT_TRUE(asked.startsWith(QStringLiteral("You will merge 4 of the 8 records from:"))) << asked.toStdString();
+    EXPECT_TRUE(
+        asked.contains(QStringLiteral("\r\n\r\n4 of them are left out: 3 already on file, 1 deleted.\r\n\r\n"
+                                      "The Merged file will contain 8 records.")))
+        << asked.toStdString();
     ASSERT_EQ(m.w.app.view.ReportCount, 1 + 4);
     EXPECT_EQ(m.w.app.view.ReportIndex[m.w.app.view.CurIndexPos], QByteArray("0013ADAMSJO   3"));
     EXPECT_EQ(m.w.app.settings.ReservedNumber, 2) << "0014, and 0020 appended by this merge, renumbered";
@@ -99,22 +106,18 @@ TEST(CrusadeMergeTest, HeldNumbersAreRenumberedTheSamePersonSkippedAndMembersMer
 // The merge ends with one message: every record added with its number (and, given a new
 // one, the names of the record holding its own: one of the master, or one this merge
 // added), and every record left out with why, however many, then whether running it again
-// is safe. A record is left out as on file only when a live record holds its number under
-// its names (blanks and case aside). The master holds Smith 0012, Adams 0013, Baker 0014
-// and the deleted Away 0015.
+// is safe. A record is left out as on file when a live record holds its number under its
+// names (blanks and case aside), or, when its number is held by another, its names and
+// address under another number. The master holds Smith 0012, Adams 0013, Baker 0014 and
+// the deleted Away 0015.
 TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
     const QByteArray spring = "0012|00|Mary Smith\r\n0015|##|Gone Away\r\n0013|00|John Adams\r\n0014|00|Ruth Baker\r\n";
     const QString safe = QStringLiteral(
         "Running Merge Files again is safe: the records added are left out as the same people on file, and the rest "
         "are added.");
-    const auto twice = [](int n) {
-        return QStringLiteral(
-                   "Running Merge Files again adds a second time the %1 record%2 given a new number: merge a "
-                   "copy of the other crusade without them instead.")
-            .arg(n)
-            .arg(n == 1 ? "" : "s");
-    };
     const QString held = QStringLiteral("\r\n%1  %2: its own number\u00A0%3 is held by %4");
+    AttendeeRecord moved = Person("0012", "John", "Adams");
+    moved.Address = "9 Other Rd";
     QList<AttendeeRecord> manyDeleted;
     QString many = QStringLiteral("No record was added.\r\n\r\n25 records were left out:");
     for (int n = 30; n < 55; ++n) {
@@ -146,15 +149,21 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
          "0012  Smith, Mary: the same person is already on file\r\n\r\n" +
              safe,
          "0016|00|Ann Lee\r\n"},
-        {"the same names under another number, or only in a deleted record, are other people",
-         {Person("0012", "John", "Adams"), Person("0015", "Gone", "Away")},
+        {"the same names at another address under another number, or only in a deleted record, are other people",
+         {moved, Person("0015", "Gone", "Away")},
          "2 records were added:" + held.arg("0001", "Adams, John", "0012", "Smith, Mary") +
-             "\r\n0015  Away, Gone\r\n\r\n" + twice(1),
+             "\r\n0015  Away, Gone\r\n\r\n" + safe,
          "0001|00|John Adams\r\n0015|00|Gone Away\r\n"},
+        {"the same names and address under a number held by another: added before under a new number",
+         {Person("0012", "John", "ADAMS ")},
+         "No record was added.\r\n\r\n1 record was left out:\r\n0012  ADAMS, John: the same person is already on "
+         "file as 0013\r\n\r\n" +
+             safe,
+         ""},
         {"added, and one deleted",
          {Person("0013", "Ann", "New"), Deleted("0030", "Dead", "Entry"), Person("0040", "Mary", "Smith")},
          "2 records were added:" + held.arg("0001", "New, Ann", "0013", "Adams, John") +
-             "\r\n0040  Smith, Mary\r\n\r\n1 record was left out:\r\n0030  Entry, Dead: deleted\r\n\r\n" + twice(1),
+             "\r\n0040  Smith, Mary\r\n\r\n1 record was left out:\r\n0030  Entry, Dead: deleted\r\n\r\n" + safe,
          "0001|00|Ann New\r\n0040|00|Mary Smith\r\n"},
         {"more left out than a box shows: each is named", manyDeleted, many + "\r\n\r\n" + safe, ""},
         {"no number left to give",
@@ -168,13 +177,13 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
         {"held by the master and by a name added",
          {Person("0014", "Paul", "Baker"), Person("0020", "Nina", "Stone"), Person("0020", "Ann", "Other")},
          "3 records were added:" + held.arg("0001", "Baker, Paul", "0014", "Baker, Ruth") + "\r\n0020  Stone, Nina" +
-             held.arg("0002", "Other, Ann", "0020", "Stone, Nina") + "\r\n\r\n" + twice(2),
+             held.arg("0002", "Other, Ann", "0020", "Stone, Nina") + "\r\n\r\n" + safe,
          "0001|00|Paul Baker\r\n0020|00|Nina Stone\r\n0002|00|Ann Other\r\n"},
-        {"more renumbered than a box shows: each is named", manyHeld, first + "\r\n\r\n" + twice(25), manyAppended},
+        {"more renumbered than a box shows: each is named", manyHeld, first + "\r\n\r\n" + safe, manyAppended},
         {"two names without a number",
          {Person("    ", "Eve", "Blank"), Person("", "Ed", "Blank")},
          "2 records were added:\r\n0001  Blank, Eve: it had no number\r\n0002  Blank, Ed: it had no number\r\n\r\n" +
-             twice(2),
+             safe,
          "0001|00|Eve Blank\r\n0002|00|Ed Blank\r\n"},
     };
     for (const auto& c : cases) {
@@ -272,6 +281,9 @@ struct Compare {
     }
 };
 
+const std::string kCompareSafe =
+    "Running Compare again is safe: the records added are found as the same people on file and not offered again.";
+
 TEST(BackupCompareTest, OnlyNumbersNoLiveRecordHoldsAreOfferedAndTheCountsReported) {
     Compare c({Person("0012", "Mary", "Smith"), Person("0014", "Ruth", "Baker"), Person("0016", "Lost", "Person"),
                Person("0017", "Other", "Person"), Deleted("0018", "Dead", "Entry"), Person("0016", "Lost", "Again"),
@@ -283,42 +295,50 @@ TEST(BackupCompareTest, OnlyNumbersNoLiveRecordHoldsAreOfferedAndTheCountsReport
     EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Found Missing Record: \r\n00  0016  Person, Lost")));
     EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Found Missing Record: \r\n00  0017  Person, Other")));
     EXPECT_TRUE(shown[3].startsWith(QStringLiteral("Found Missing Record: \r\n00  0016  Again, Lost")));
-    // Held by the record this comparison added: never asked about, but renumbered.
-    EXPECT_TRUE(shown[3].contains(QStringLiteral("Its number is held here: it is added under the next free number.")));
+    // Held by the record this comparison added: never asked about, but renumbered, under
+    // the number the question names.
+    EXPECT_TRUE(shown[3].contains(
+        QStringLiteral("Its own number\u00A00016 is held by Person, Lost: it is added as 0001.\r\n\r\nAdd this")))
+        << shown[3].toStdString();
     EXPECT_TRUE(shown[4].startsWith(QStringLiteral("Found Missing Record: \r\n00  0015  Away, Gone")));
+    // The repair pass ran: the headline says what was not done, not that the files were
+    // left unrepaired.
     EXPECT_EQ(shown[5].toStdString(),
-              "Files have not been repaired.\r\n\r\n2 records were added:\r\n0016  Person, Lost\r\n0015  Away, "
-              "Gone\r\n\r\n2 records were left out:\r\n0017  Person, Other: declined\r\n0016  Again, Lost: "
-              "declined\r\n\r\nRunning Compare again is safe: the records added are found by their number and names "
-              "and not offered again.");
+              "Files have been repaired, but not every record missing from them was added.\r\n\r\n2 records were "
+              "added:\r\n0016  Person, Lost\r\n0015  Away, Gone\r\n\r\n2 records were left out:\r\n0017  Person, "
+              "Other: declined\r\n0016  Again, Lost: declined\r\n\r\n" +
+                  kCompareSafe);
     EXPECT_EQ(Dump(c.w.app), ReadFileBytes(Golden("compared.txt")));
     EXPECT_EQ(c.w.app.view.ReportKind, QStringLiteral("alpha"));
     EXPECT_FALSE(c.w.t.dialogs.pending());
 }
 
-// A person is found by number and names (blanks and case aside); a backup record whose
-// number another person holds, or that has none, is offered and added under the next free
-// number. The crusade holds Smith 0012, Adams 0013 and Baker 0014.
+// A person is found by number and names (blanks and case aside), or, without a number, by
+// names and address; a backup record whose number another person holds, or that has none,
+// is offered and added under the next free number. The crusade holds Smith 0012, Adams
+// 0013 and Baker 0014.
 TEST(BackupCompareTest, APersonIsFoundByNumberAndNames) {
+    AttendeeRecord moved = Person("    ", "Mary", "Smith");
+    moved.Address = "9 Other Rd";
     Compare c({Person("0013", "JOHN", " adams"), Person("0012", "Other", "Name"), Person("    ", "Eve", "Blank"),
-               Person("    ", "Mary", "Smith"), Person("", "Ed", "Blank"), Person("0099", "Ed", "Blank")});
+               Person("    ", "Mary", "Smith"), moved, Person("", "Ed", "Blank"), Person("0099", "Ed", "Blank")});
     c.run({AnsYes, AnsYes, AnsYes, AnsYes, AnsYes, AnsYes});
     const QStringList shown = c.w.t.dialogs.messages();
     ASSERT_EQ(shown.size(), 7);
-    EXPECT_TRUE(shown[1].contains(QStringLiteral("0012  Name, Other")) &&
-                shown[1].contains(QStringLiteral("Its number is held here by Smith, Mary")));
+    EXPECT_TRUE(
+        shown[1].contains(QStringLiteral("0012  Name, Other")) &&
+        shown[1].contains(QStringLiteral("Its own number\u00A00012 is held by Smith, Mary: it is added as 0001.")));
     EXPECT_TRUE(shown[2].contains(QStringLiteral("Blank, Eve")) &&
-                shown[2].contains(QStringLiteral("no registration")));
-    EXPECT_TRUE(shown[3].contains(QStringLiteral("Smith, Mary")));  // no number: no person of the crusade
+                shown[2].contains(QStringLiteral("It had no number: it is added as 0002.")));
+    // No number and another address: no person of the crusade.
+    EXPECT_TRUE(shown[3].contains(QStringLiteral("Smith, Mary")));
     EXPECT_TRUE(shown[4].contains(QStringLiteral("Blank, Ed")));
     EXPECT_TRUE(shown[5].contains(QStringLiteral("0099  Blank, Ed")));  // a number free here: offered as it stands
-    EXPECT_EQ(
-        shown[6].toStdString(),
-        "Files have been repaired Successfully.\r\n\r\n5 records were added:\r\n0001  Name, Other: its own "
-        "number\u00A00012 is held by Smith, Mary\r\n0002  Blank, Eve: it had no number\r\n0003  Smith, Mary: it "
-        "had no number\r\n0004  Blank, Ed: it had no number\r\n0099  Blank, Ed\r\n\r\nRunning Compare again is "
-        "safe: the records added are found by their number and names and not offered again.\r\nOnly the 4 records "
-        "added under a new number are offered again.");
+    EXPECT_EQ(shown[6].toStdString(),
+              "Files have been repaired Successfully.\r\n\r\n5 records were added:\r\n0001  Name, Other: its own "
+              "number\u00A00012 is held by Smith, Mary\r\n0002  Blank, Eve: it had no number\r\n0003  Smith, Mary: it "
+              "had no number\r\n0004  Blank, Ed: it had no number\r\n0099  Blank, Ed\r\n\r\n" +
+                  kCompareSafe);
     EXPECT_EQ(Dump(c.w.app),
               "0012|00|Mary Smith\r\n0015|##|Gone Away\r\n0013|00|John Adams\r\n0014|00|Ruth Baker\r\n"
               "0001|00|Other Name\r\n0002|00|Eve Blank\r\n0003|00|Mary Smith\r\n0004|00|Ed Blank\r\n0099|00|Ed "
@@ -374,9 +394,9 @@ TEST(AddedFromElsewhere, AStopPartWayIsToldInTheOneClosingMessage) {
         QStringLiteral("\r\n\r\n1 record was left out:\r\n0012  Smith, Mary: the same person is already on file");
     const QString allAdded =
         "3 records were added:\r\n" + added + "\r\n0015  Away, Gone\r\n0020  Stone, Nina" + leftOut + "\r\n\r\n";
-    const QString twice = QStringLiteral(
-        "\r\n\r\nRunning Merge Files again adds a second time the 1 record given a new number: merge a copy of the "
-        "other crusade without them instead.");
+    const QString safe = QStringLiteral(
+        "\r\n\r\nRunning Merge Files again is safe: the records added are left out as the same people on file, and "
+        "the rest are added.");
     const QByteArray lines =
         "0101,Anna,Lee,1 Oak St,Town,IL,62701,555,a@x.org\r\n"
         "0102,Tom,Hill,2 Elm St,Town,IL,62701,555,t@x.org\r\n"
@@ -399,7 +419,7 @@ TEST(AddedFromElsewhere, AStopPartWayIsToldInTheOneClosingMessage) {
          "1 record was added:\r\n" + added + leftOut +
              "\r\n\r\nMerge Files stopped part way: 1 record was written and 2 were not:\r\n0015  Away, Gone: "
              "<failed 6>\r\n0020  Stone, Nina: not reached" +
-             twice},
+             safe},
         {"merge files, then the settings file",
          merge,
          0,
@@ -409,7 +429,7 @@ TEST(AddedFromElsewhere, AStopPartWayIsToldInTheOneClosingMessage) {
          allAdded +
              "Error #  61 was generated by Fennick3\r\nFailed on purpose: save <inf>\r\nThe registration numbers "
              "given could not be kept in the settings file." +
-             twice},
+             safe},
         {"merge files, then the member list",
          merge,
          0,
@@ -419,7 +439,7 @@ TEST(AddedFromElsewhere, AStopPartWayIsToldInTheOneClosingMessage) {
          allAdded +
              "Error #  61 was generated by Fennick3\r\nFailed on purpose: save <mem>\r\nThe church members were not "
              "merged." +
-             twice},
+             safe},
         {"import",
          [lines](CrusadeToolsWorld& w) {
              WriteFileBytes(w.t.path(QStringLiteral("names.csv")), lines);
@@ -445,10 +465,10 @@ TEST(AddedFromElsewhere, AStopPartWayIsToldInTheOneClosingMessage) {
          0,
          2,
          {},
-         "Files have not been repaired.\r\n\r\nNo record was added.\r\n\r\nCompare stopped part way: 0 records were "
-         "written and 2 were not:\r\n0016  Person, Lost: <failed 5>\r\n0017  Person, Other: not reached\r\n\r\n"
-         "Running Compare again is safe: the records added are found by their number and names and not offered "
-         "again."},
+         "Files have been repaired, but not every record missing from them was added.\r\n\r\nNo record was "
+         "added.\r\n\r\nCompare stopped part way: 0 records were written and 2 were not:\r\n0016  Person, Lost: "
+         "<failed 5>\r\n0017  Person, Other: not reached\r\n\r\n" +
+             QString::fromStdString(kCompareSafe)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -64,8 +64,8 @@ TEST(TextImportTest, EveryEncodingAppendsTheGoldenRecordsAndReportsTheLines) {
                   "0001  Garc\u00EDa, Jos\u00E9: its own number\u00A00012 is held by Smith, Mary\r\n"
                   "0002  Numberless-Overlong-, Nora: it had no number\r\n\r\n"
                   "2 records were left out:\r\nline 4: 10 items, not nine\r\nline 6: 4 items, not nine\r\n\r\n"
-                  "Running the import again on the same file adds a second time the 2 names given a new number: "
-                  "import a file without their lines instead.");
+                  "Running the import again on the same file is safe: the names imported are left out as the same "
+                  "people on file.");
         QList<QByteArray> view = w.app.view.ReportIndex.mid(1, w.app.view.ReportCount);
         EXPECT_EQ(view, QList<QByteArray>({"0013ADAMSJO   3", "0001GARC\xCDJO   7", "0102HILL,TO   6",
                                            "0101LEE  AN   5", "0002NUMBENO   8"}));
@@ -157,8 +157,7 @@ TEST(TextImportTest, TheFaultsThatStopAnImportAreReportedAndKeepWhatWasAdded) {
          [](CrusadeToolsWorld& w) { w.t.files.failAt(1, err::DiskFull, FakeFiles::Op::Save); }, 4,
          "4 records were added:",
          "The registration numbers given could not be kept in the settings file.\r\n\r\nRunning the import again "
-         "on the same file adds a second time the 2 names given a new number: import a file without their lines "
-         "instead."},
+         "on the same file is safe: the names imported are left out as the same people on file."},
         {"no number left to issue", [](CrusadeToolsWorld& w) { w.app.settings.ReservedNumber = 9999; }, 2,
          "2 records were added:",
          "The import stopped part way: 2 records were written and 2 were not:\r\n0012  Garc\u00EDa, Jos\u00E9: No more "

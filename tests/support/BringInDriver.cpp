@@ -4,6 +4,7 @@
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
+#include "data/InfoFile.h"
 #include "data/SideFiles.h"
 #include "mainwindow/MainLifecycle.h"
 #include "views/Indexes.h"
@@ -33,6 +34,7 @@ BringInDriver::BringInDriver(const QList<AttendeeRecord>& here, qint16 reserved)
     if (!OpenCrusade(app, dataFile)) throw std::runtime_error("the crusade did not open");
     app.settings.ReservedNumber = reserved;
     app.settings.ReservedDirection = QStringLiteral("DOWN");
+    SaveInfoFile(app);
     app.hooks.editForm = &screen;
     IndexAlpha(app);
     ShowCurrentRecord(app, screen);
@@ -46,10 +48,10 @@ BringInDriver::BringInDriver(const QList<AttendeeRecord>& here, qint16 reserved)
     });
 }
 
-void BringInDriver::prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming) {
+void BringInDriver::prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting) {
     QList<AttendeeRecord> records = incoming;
     for (AttendeeRecord& r : records) {
-        r.Attendance = QByteArray(kMeeting - 1, '-') + '1';
+        r.Attendance = QByteArray(meeting - 1, '-') + '1';
         RecountAttendance(r);
     }
     using S = BringInCommand::Source;
@@ -57,7 +59,7 @@ void BringInDriver::prepare(const BringInCommand& command, const QList<AttendeeR
         case S::OtherComputer: {
             CrusadeSpec s;
             s.records = records;
-            s.lastMeeting = kMeeting;
+            s.lastMeeting = meeting;
             source = WriteCrusade(t, t.path(QStringLiteral("desk2")), QStringLiteral("spring"), s);
             app.settings.BackupPath = QFileInfo(source).path();
             t.dialogs.choose(source);
@@ -99,6 +101,13 @@ void BringInDriver::prepare(const BringInCommand& command, const QList<AttendeeR
 
 void BringInDriver::run(const BringInCommand& command) {
     command.run(app, screen);
+}
+
+void BringInDriver::reopen() {
+    CloseCrusade(app);
+    if (!OpenCrusade(app, dataFile)) throw std::runtime_error("the crusade did not open again");
+    IndexAlpha(app);
+    ShowCurrentRecord(app, screen);
 }
 
 QList<AttendeeRecord> BringInDriver::live() {

@@ -19,18 +19,20 @@ public:
     static constexpr qint16 kMeeting = 12;
 
     // here: the crusade's records, with a church member list, loaded; its registration
-    // numbers count down from reserved.
+    // numbers count down from reserved, as its settings file says.
     explicit BringInDriver(const QList<AttendeeRecord>& here, qint16 reserved = 9990);
 
-    // Writes command's source holding incoming (every record there attended kMeeting) and
-    // queues its choice in the file dialog.
-    void prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming);
+    // Writes command's source holding incoming (every record there attended meeting, the
+    // other computer's last) and queues its choice in the file dialog.
+    void prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting = kMeeting);
     // Runs command from its menu item's function.
     void run(const BringInCommand& command);
-    void bringIn(const BringInCommand& command, const QList<AttendeeRecord>& incoming) {
-        prepare(command, incoming);
+    void bringIn(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting = kMeeting) {
+        prepare(command, incoming, meeting);
         run(command);
     }
+    // Closes the crusade and opens it again from its files, as the next start does.
+    void reopen();
     // The live records of the data file as the program holds them.
     QList<AttendeeRecord> live();
 
