@@ -135,15 +135,19 @@ std::optional<QString> AskBackupFile(App& app, const QString& proposal, bool& ow
     return AskFileToWrite(app, spec, q);
 }
 
+// What a backup that failed tells, whatever the failure: that nothing was backed up, then
+// why.
 QString BackupFailureText(const FileResult& r) {
+    const QString text = QStringLiteral("Files are not backed up.") + NewLine;
     if (r.error == err::FileNotFound || r.error == err::PathNotFound)
-        return QStringLiteral("You are attempting to back up files to a folder that does not exist on this computer.") +
+        return text +
+               QStringLiteral("You are attempting to back up files to a folder that does not exist on this computer.") +
                NewLine + QStringLiteral("Try backing up again and change the destination folder.");
     if (r.error == err::PermissionDenied)
-        return QStringLiteral("Files are not backed up.") + NewLine + r.description + NewLine +
+        return text + r.description + NewLine +
                QStringLiteral("Close Fennick and insure that you do not have another copy of Fennick Running.") +
                NewLine + QStringLiteral("Then restart Fennick and attempt to back up again.");
-    return ErrorLines(r);
+    return text + ErrorLines(r);
 }
 
 // Writes the crusade's files and copies the set to the backup's names. The crusade stays

@@ -273,8 +273,8 @@ TEST(BackupRestoreTest, AFirstBackupProposesTheHomeFolderAndAMissingFolderIsTold
     w.t.dialogs.choose(w.t.path(QStringLiteral("nowhere/spring.dta"))).answer(AnsYes);
     BackupFiles(w.app);
     EXPECT_EQ(w.t.dialogs.shown().front().file.fileName, QDir(QDir::homePath()).filePath(QStringLiteral("spring.dta")));
-    EXPECT_TRUE(w.t.dialogs.last().text.startsWith(
-        QStringLiteral("You are attempting to back up files to a folder that does not exist")));
+    EXPECT_TRUE(w.t.dialogs.last().text.startsWith(QStringLiteral(
+        "Files are not backed up.\r\nYou are attempting to back up files to a folder that does not exist")));
     EXPECT_TRUE(w.app.settings.BackupPath.isEmpty());
     EXPECT_FALSE(w.t.dialogs.messages().contains(kBackedUp));
     EXPECT_TRUE(Loaded(w));
@@ -328,6 +328,11 @@ void ForEveryFailure(Op op, bool restore) {
             EXPECT_TRUE(w.t.dialogs.messages().last().contains(left));
             EXPECT_TRUE(QFileInfo::exists(left));
             continue;
+        }
+        // Whatever failed (a full disk too), a backup says first that nothing was backed up.
+        if (!restore) {
+            EXPECT_TRUE(w.t.dialogs.messages().last().startsWith("Files are not backed up.\r\n"))
+                << w.t.dialogs.messages().last().toStdString();
         }
         EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("data"))), data) << failed.first().toStdString();
         EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), backup) << failed.first().toStdString();
