@@ -1,10 +1,14 @@
 #include "data/CrusadeSet.h"
 
+#include "data/AttendeeRecord.h"
+#include "data/Crusade.h"
 #include "data/FileUtil.h"
 #include "data/Messages.h"
+#include "data/Text.h"
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace fennick {
@@ -61,15 +65,51 @@ std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, con
     return std::nullopt;
 }
 
+namespace {
+
+// "<path> is the settings file of another crusade, "autumn", whose data file <data file>
+// holds 12 records."
+QString AnotherCrusadesFileText(const QString& path, const AnotherCrusadesFile& other) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    QString text = full + QStringLiteral(" is the ") + QLatin1String(CrusadeFileKindOf(other.kind)->what) +
+                   QStringLiteral(" of another crusade, \"") + QFileInfo(other.dataFile).completeBaseName() +
+                   QStringLiteral("\"");
+    if (other.kind == OwnFile::DataFile) return text + QStringLiteral(", with ") + DataFileRecordsText(full) + u'.';
+    return text + QStringLiteral(", whose data file ") + other.dataFile + QStringLiteral(" holds ") +
+           DataFileRecordsText(other.dataFile) + u'.';
+}
+
+}  // namespace
+
 QString MadeNameRefusal(const QString& path, const QString& ownDataFile, const QString& what) {
     const std::optional<AnotherCrusadesFile> other = FileOfAnotherCrusade(path, ownDataFile);
     if (!other) return QString();
-    const QString crusade = QFileInfo(other->dataFile).completeBaseName();
-    const QString full = QFileInfo(path).absoluteFilePath();
-    return what + QStringLiteral(" was not written: ") + full + QStringLiteral(" is the ") +
-           QLatin1String(CrusadeFileKindOf(other->kind)->what) + QStringLiteral(" of the crusade \"") + crusade +
-           QStringLiteral("\" in that folder, whose data file is ") + other->dataFile + QStringLiteral(".") + NewLine +
+    return what + QStringLiteral(" was not written: ") + AnotherCrusadesFileText(path, *other) + NewLine +
            QStringLiteral("A file Fennick names itself never takes the place of another crusade's file.");
+}
+
+QString AnotherCrusadeRefusal(const QString& path, const QString& ownDataFile) {
+    const std::optional<AnotherCrusadesFile> other = FileOfAnotherCrusade(path, ownDataFile);
+    if (!other) return QString();
+    return AnotherCrusadesFileText(path, *other) + NewLine +
+           QStringLiteral("A file chosen is never written in place of another crusade's file. Choose another name.");
+}
+
+QString RecordsText(const QByteArray& records) {
+    qsizetype live = 0, deleted = 0;
+    for (qsizetype at = 0; at + Crusade::RecLen <= records.size(); at += Crusade::RecLen)
+        ++(AttendeeRecord::decode(records.constData() + at).isDeleted() ? deleted : live);
+    QString text = Plain(live) + (live == 1 ? QStringLiteral(" record") : QStringLiteral(" records"));
+    if (deleted > 0)
+        text += QStringLiteral(" (and ") + Plain(deleted) +
+                (deleted == 1 ? QStringLiteral(" deleted one)") : QStringLiteral(" deleted ones)"));
+    return text;
+}
+
+QString DataFileRecordsText(const QString& dataFile) {
+    QFile data(dataFile);
+    if (!data.open(QIODevice::ReadOnly)) return QStringLiteral("records that cannot be read: ") + data.errorString();
+    return RecordsText(data.readAll());
 }
 
 }  // namespace fennick

@@ -1,9 +1,9 @@
 #pragma once
 // The files of one crusade, in the one list that everything taking a crusade's files as a
 // set reads: the backup, the restore, the rescue in another folder, the erase, the guard of
-// the open crusade's files and the check of the names the program makes itself. They are
-// the data file and, beside it, the files named by the data file's name less ".dta"
-// followed by each one's ending.
+// the open crusade's files and the check of the names the program makes itself or the user
+// chooses. They are the data file and, beside it, the files named by the data file's name
+// less ".dta" followed by each one's ending.
 
 #include "data/ProtectedFiles.h"
 
@@ -62,5 +62,16 @@ std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, con
 // path is a file of another crusade in its folder, which such a file never replaces, nor
 // takes the place of. what names the file written ("The text file"). Empty when it may.
 QString MadeNameRefusal(const QString& path, const QString& ownDataFile, const QString& what);
+
+// Why a file the user chose for a command that writes no crusade (an export, a printout
+// to a file) is not written there: path is a file of another crusade, named with its
+// records. Empty when it may be written.
+QString AnotherCrusadeRefusal(const QString& path, const QString& ownDataFile);
+
+// How many records a data file holds, as the screens count them: "56 records", and the
+// deleted ones it keeps besides ("56 records (and 2 deleted ones)").
+QString RecordsText(const QByteArray& records);
+// The same of the data file at path, read now.
+QString DataFileRecordsText(const QString& dataFile);
 
 }  // namespace fennick

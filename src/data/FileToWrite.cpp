@@ -1,6 +1,7 @@
 #include "data/FileToWrite.h"
 
 #include "data/App.h"
+#include "data/CrusadeSet.h"
 #include "data/Messages.h"
 #include "data/ProtectedFiles.h"
 #include "data/Utilities.h"
@@ -16,8 +17,9 @@ namespace fennick {
 namespace {
 
 // Why a name chosen is not written, worked out once for each name however often it is asked:
-// a name that cannot be a file, then the command's refusal, then the protected files'. The
-// dialog may keep what it was handed beyond the loop: it shares the refusals.
+// a name that cannot be a file, then the command's refusal, then the protected files', then
+// another crusade's file. The dialog may keep what it was handed beyond the loop: it shares
+// the refusals.
 class Refusals {
 public:
     Refusals(App& app, FileQuestions questions) : app_(app), questions_(std::move(questions)) {}
@@ -46,7 +48,8 @@ private:
         const QString file = target(chosen);
         if (questions_.refusal)
             if (QString refused = questions_.refusal(file); !refused.isEmpty()) return refused;
-        return WriteRefusal(app_, file);
+        if (QString refused = WriteRefusal(app_, file); !refused.isEmpty()) return refused;
+        return questions_.writesCrusadeSet ? QString() : AnotherCrusadeRefusal(file, app_.program.DataFile);
     }
 
     App& app_;

@@ -1,10 +1,10 @@
 #pragma once
 // The one way a command asks for a file the user names to be written (a save dialog, or the
 // PDF file of the printer dialog): the dialog is offered until it gives a name the command
-// may write, or is cancelled. A name that cannot be a file, a refusal of the command's own
-// and a file of the open crusade or of the program (data/ProtectedFiles.h) are told, with a
-// message, before anything is asked about replacing it, and the dialog is offered again at
-// the name chosen.
+// may write, or is cancelled. A name that cannot be a file, a refusal of the command's own,
+// a file of the open crusade or of the program (data/ProtectedFiles.h) and a file of another
+// crusade (data/CrusadeSet.h) are told, with a message, before anything is asked about
+// replacing it, and the dialog is offered again at the name chosen.
 
 #include "platform/Dialogs.h"
 
@@ -30,6 +30,9 @@ struct FileQuestions {
     std::function<QString(const QString& folder)> inFolder;
     // Whether that file is taken as chosen; otherwise the dialog is offered again at it.
     bool takeFileInFolder = false;
+    // The command writes a crusade's files over those of a crusade there, and names what
+    // they lose in its own question (replace); otherwise another crusade's file is refused.
+    bool writesCrusadeSet = false;
     // The question about a file chosen, asked once nothing refuses it: Take, Again (the
     // dialog again) or Stop (nothing is written). Unset: an existing file is asked about as
     // FileDialogSpec::askToReplace says.

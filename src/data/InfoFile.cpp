@@ -231,6 +231,17 @@ SequentialTextReader ReadSettingsFile(const QString& path) {
     return in;
 }
 
+std::optional<CrusadeNameAndDate> ReadCrusadeNameAndDate(const QString& infoFile) {
+    try {
+        SequentialTextReader in = ReadSettingsFile(infoFile);
+        QString name = in.readItem();
+        if (name.endsWith(kCanada)) name.chop(kCanada.size());
+        return CrusadeNameAndDate{name, in.readItem()};
+    } catch (const VbError&) {
+        return std::nullopt;
+    }
+}
+
 QString InfoVersionLine() {
     return QStringLiteral("version %1.%2.%3")
         .arg(FENNICK_VERSION_MAJOR)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 namespace fennick {
 
 class App;
@@ -36,6 +38,15 @@ void SetDefaultInfo(App& app);
 // when it is empty ("The file is empty."): what a write cut off by a full disk may leave,
 // whose settings are lost, not absent.
 SequentialTextReader ReadSettingsFile(const QString& path);
+
+// The crusade name (without its Canadian mark) and date a settings file gives on its first
+// two lines; nullopt when it cannot be read that far.
+struct CrusadeNameAndDate {
+    QString name;
+    QString date;
+    bool operator==(const CrusadeNameAndDate&) const = default;
+};
+std::optional<CrusadeNameAndDate> ReadCrusadeNameAndDate(const QString& infoFile);
 
 // Reads the settings file of DataFile. A missing file gives fresh settings and a
 // message; an empty file, one that cannot be opened or a header that cannot be read is

@@ -16,7 +16,6 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -64,17 +63,6 @@ KeptRecords RecordsToSave(App& app) {
     return kept;
 }
 
-// How many records the saved data file holds, as the screens count them: "56 records",
-// and the deleted ones it keeps besides.
-QString RecordsText(const QByteArray& records) {
-    qsizetype live = 0, deleted = 0;
-    for (qsizetype at = 0; at + Crusade::RecLen <= records.size(); at += Crusade::RecLen)
-        ++(AttendeeRecord::decode(records.constData() + at).isDeleted() ? deleted : live);
-    QString text = Plain(live) + QStringLiteral(" records");
-    if (deleted > 0) text += QStringLiteral(" (and ") + Plain(deleted) + QStringLiteral(" deleted ones)");
-    return text;
-}
-
 // The sentence naming the records whose write was refused, which the saved files hold.
 QString RefusedRecordsText(qsizetype n) {
     if (n == 0) return QString();
@@ -94,10 +82,8 @@ FileQuestions::Reply AskToReplaceCrusade(App& app, const QString& target) {
     const QString crusade = QStringLiteral("\"") + CrusadeNameOf(target) + QStringLiteral("\"");
     QString text;
     if (there.first().kind == OwnFile::DataFile) {
-        QFile data(target);
-        const QByteArray records = data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
         text = QStringLiteral("The folder ") + FolderOf(target) + QStringLiteral(" holds the crusade ") + crusade +
-               QStringLiteral(" with ") + RecordsText(records) + QStringLiteral(", and they will be replaced.") +
+               QStringLiteral(" with ") + DataFileRecordsText(target) + QStringLiteral(", and they will be replaced.") +
                NewLine + QStringLiteral("Saving the crusade's files there puts them in place of that crusade's ");
     } else {
         text = QStringLiteral("The folder ") + FolderOf(target) + QStringLiteral(" holds files of a crusade ") +
@@ -133,6 +119,7 @@ std::optional<QString> AskWhere(App& app, const QString& lost) {
     q.refusal = [](const QString& file) { return IsCrusadeFileName(file) ? QString() : CrusadeNameRefusal(file); };
     q.inFolder = [&lost](const QString& folder) { return QDir(folder).filePath(FileTitle(lost)); };
     q.takeFileInFolder = true;
+    q.writesCrusadeSet = true;
     q.replace = [&app](const QString& file) { return AskToReplaceCrusade(app, file); };
     return AskFileToWrite(app, spec, q);
 }

@@ -100,6 +100,65 @@ QString BackupFolder(const App& app) {
 
 // --- Backup ----------------------------------------------------------------------------
 
+// The question before the backup goes to backupFile, where files of a crusade of that name
+// are (found without regard to case). An earlier backup of this crusade (whose settings
+// give this crusade's name and date) is asked about as any existing file, unless the
+// backup would remove its prayer journal, which this crusade has none of. Any other files
+// are named, with the crusade they belong to and its records, and which of them are
+// replaced or removed. OK goes on; Cancel, the default, ends the command.
+FileQuestions::Reply AskToReplaceBackup(App& app, const QString& backupFile) {
+    const QList<CrusadeFile> there = ExistingCrusadeFiles(backupFile);
+    if (there.isEmpty()) return FileQuestions::Reply::Take;
+    QStringList replaced, removed;
+    bool journalGoes = false;
+    for (const CrusadeFile& f : there) {
+        const QString named = QLatin1String(CrusadeFileKindOf(f.kind)->what) + u' ' + FileTitle(f.path);
+        if (QFileInfo(CrusadeFilePath(app.program.DataFile, f.kind)).isFile()) {
+            replaced << named;
+        } else {
+            removed << named;
+            journalGoes = journalGoes || f.kind == OwnFile::PrayerJournal;
+        }
+    }
+    const bool hasData = there.first().kind == OwnFile::DataFile;
+    const std::optional<CrusadeNameAndDate> settings =
+        ReadCrusadeNameAndDate(CrusadeFilePath(backupFile, OwnFile::InfoFile));
+    const bool earlier = hasData && settings == CrusadeNameAndDate{app.settings.CrusadeName, app.settings.CrusadeDate};
+    int answer = 0;
+    if (earlier && !journalGoes) {
+        answer = app.dialogs().msgBox(
+            backupFile + QStringLiteral(" already exists on this disk, do you want to overwrite it?"),
+            Buttons::OKCancel, Icon::Critical, QStringLiteral("Overwriting a file Warning"), 2);
+    } else {
+        QString text = QStringLiteral("The folder ") + FolderOf(backupFile) + QStringLiteral(" holds ");
+        const QString records = hasData ? DataFileRecordsText(backupFile) : QString();
+        if (earlier) {
+            text += QStringLiteral("an earlier backup of this crusade, with ") + records + u'.';
+        } else if (hasData && settings) {
+            text += QStringLiteral("another crusade, \"") + settings->name + u'"' +
+                    (settings->date.isEmpty() ? QString() : QStringLiteral(" of ") + settings->date) +
+                    QStringLiteral(", with ") + records + u'.';
+        } else if (hasData) {
+            text += QStringLiteral("a crusade \"") + CrusadeNameOf(backupFile) + QStringLiteral("\", with ") + records +
+                    QStringLiteral(", whose settings file does not say which crusade it is: it may be another one.");
+        } else {
+            text += QStringLiteral("files of a crusade \"") + CrusadeNameOf(backupFile) +
+                    QStringLiteral("\" without its data file.");
+        }
+        text += NewLine + QStringLiteral("Backing up there ");
+        if (!replaced.isEmpty())
+            text += QStringLiteral("puts this crusade's files in place of its ") + replaced.join(QStringLiteral(", "));
+        if (!removed.isEmpty())
+            text += (replaced.isEmpty() ? QString() : QStringLiteral(", and ")) + QStringLiteral("removes its ") +
+                    removed.join(QStringLiteral(", ")) + QStringLiteral(", which this crusade has none of");
+        text += QStringLiteral(". What they hold is lost.") + NewLine + NewLine +
+                QStringLiteral("Do you want to replace them?");
+        answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical,
+                                      QStringLiteral("Overwriting a file Warning"), 2);
+    }
+    return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Stop;
+}
+
 // The save dialog until it gives the backup's data file: a name without ".dta" gets it, a
 // folder chosen the data file's name in it, offered again. A name other than the data file's
 // and the crusade's own folder, also through a link to it, are refused before anything is
@@ -125,25 +184,24 @@ std::optional<QString> AskBackupFile(App& app, const QString& proposal, bool& ow
         return QStringLiteral("You cannot backup the file to the same Folder.  Choose a different Folder.");
     };
     q.inFolder = [&](const QString& folder) { return QDir(folder).filePath(FileTitle(dataFile)); };
-    q.replace = [&](const QString& file) {
-        if (!QFileInfo::exists(file)) return FileQuestions::Reply::Take;
-        const int answer =
-            app.dialogs().msgBox(file + QStringLiteral(" already exists on this disk, do you want to overwrite it?"),
-                                 Buttons::OKCancel, Icon::Critical, QStringLiteral("Overwriting a file Warning"));
-        return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Stop;
-    };
+    q.writesCrusadeSet = true;
+    q.replace = [&](const QString& file) { return AskToReplaceBackup(app, file); };
     return AskFileToWrite(app, spec, q);
 }
 
+// What a backup that failed tells, whatever the failure: that nothing was backed up, then
+// why.
 QString BackupFailureText(const FileResult& r) {
+    const QString text = QStringLiteral("Files are not backed up.") + NewLine;
     if (r.error == err::FileNotFound || r.error == err::PathNotFound)
-        return QStringLiteral("You are attempting to back up files to a folder that does not exist on this computer.") +
+        return text +
+               QStringLiteral("You are attempting to back up files to a folder that does not exist on this computer.") +
                NewLine + QStringLiteral("Try backing up again and change the destination folder.");
     if (r.error == err::PermissionDenied)
-        return QStringLiteral("Files are not backed up.") + NewLine + r.description + NewLine +
+        return text + r.description + NewLine +
                QStringLiteral("Close Fennick and insure that you do not have another copy of Fennick Running.") +
                NewLine + QStringLiteral("Then restart Fennick and attempt to back up again.");
-    return ErrorLines(r);
+    return text + ErrorLines(r);
 }
 
 // Writes the crusade's files and copies the set to the backup's names. The crusade stays

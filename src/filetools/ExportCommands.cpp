@@ -56,10 +56,12 @@ FileDialogSpec MergeFileDialog(const App& app) {
 }
 
 // The error handling every export shares. Permission denied is what another program
-// holding the file open gives.
+// holding the file open gives, and a folder that may not be written: the file and the
+// system's reason come first.
 void ReportExportError(App& app, const VbError& e) {
     if (e.number() == err::PermissionDenied) {
         app.msg.MsgText =
+            e.description() + NewLine + NewLine +
             QStringLiteral("You are currently using FennickMerge.doc in Word for Windows.  ") + NewLine +
             QStringLiteral(
                 "You must either close the document using FennickMerge.doc before writing another mail merge file ") +

@@ -104,6 +104,57 @@ TEST(BackupRestoreTest, ABackupDropsTheSideFilesTheCrusadeNoLongerHas) {
     EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), FilesIn(w.t.path(QStringLiteral("data"))));
 }
 
+// Where a backup would take files that are not an earlier backup of this crusade it
+// replaces whole (another crusade's, or a journal of which the crusade has no copy), its
+// question names each and what the backup does to it, and its default keeps them all.
+TEST(BackupRestoreTest, FilesABackupWouldTakeAreNamedAndKeptByDefault) {
+    const struct {
+        const char* what;
+        SpringParts parts;
+        const char* files;  // in the backup folder
+        const char* asked;  // after "The folder <backup folder> holds "
+    } rows[] = {
+        {"an earlier backup whose journal is the only copy",
+         {true, true, false},
+         "dta inf mem zps _prayer.txt",
+         "an earlier backup of this crusade, with 3 records (and 1 deleted one).\r\nBacking up there puts this "
+         "crusade's files in place of its data file spring.dta, settings file spring.inf, church member list "
+         "spring.mem, zip code table spring.zps, and removes its prayer request journal spring_prayer.txt, which this "
+         "crusade has none of."},
+        {"another crusade's journal alone",
+         {true, true, false},
+         "_prayer.txt",
+         "files of a crusade \"spring\" without its data file.\r\nBacking up there removes its prayer request "
+         "journal spring_prayer.txt, which this crusade has none of."},
+        {"its journal and side files",
+         {true, false, false},
+         "inf mem zps _prayer.txt",
+         "files of a crusade \"spring\" without its data file.\r\nBacking up there puts this crusade's files in "
+         "place of its settings file spring.inf, church member list spring.mem, and removes its zip code table "
+         "spring.zps, prayer request journal spring_prayer.txt, which this crusade has none of."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CrusadeToolsWorld w(row.parts);
+        for (const QString& ending : QString::fromLatin1(row.files).split(u' ')) {
+            const QString name = QStringLiteral("spring") + (ending.startsWith(u'_') ? ending : u'.' + ending);
+            const QString from = w.data(name);
+            WriteFileBytes(w.backup(name), QFileInfo::exists(from) ? ReadFileBytes(from) : "Pray for Paul\r\n");
+        }
+        const FolderFiles before = FilesIn(w.t.path(QStringLiteral("backup")));
+        w.t.dialogs.choose(w.backup(QStringLiteral("spring.dta"))).answer(AnsCancel);
+        BackupFiles(w.app);
+
+        const auto& asked = w.t.dialogs.last();
+        EXPECT_EQ(asked.text, QStringLiteral("The folder ") + w.t.path(QStringLiteral("backup/")) +
+                                  QStringLiteral(" holds ") + QLatin1String(row.asked) +
+                                  QStringLiteral(" What they hold is lost.\r\n\r\nDo you want to replace them?"));
+        EXPECT_EQ(asked.buttons, Buttons::OKCancel);
+        EXPECT_EQ(asked.defaultButton, 2);
+        EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), before);
+    }
+}
+
 TEST(BackupRestoreTest, TheBackupDateIsTheSettingsFilesLastLineReadWhole) {
     CrusadeToolsWorld w;
     const QString folder = w.t.path(QStringLiteral("dates"));
@@ -273,8 +324,8 @@ TEST(BackupRestoreTest, AFirstBackupProposesTheHomeFolderAndAMissingFolderIsTold
     w.t.dialogs.choose(w.t.path(QStringLiteral("nowhere/spring.dta"))).answer(AnsYes);
     BackupFiles(w.app);
     EXPECT_EQ(w.t.dialogs.shown().front().file.fileName, QDir(QDir::homePath()).filePath(QStringLiteral("spring.dta")));
-    EXPECT_TRUE(w.t.dialogs.last().text.startsWith(
-        QStringLiteral("You are attempting to back up files to a folder that does not exist")));
+    EXPECT_TRUE(w.t.dialogs.last().text.startsWith(QStringLiteral(
+        "Files are not backed up.\r\nYou are attempting to back up files to a folder that does not exist")));
     EXPECT_TRUE(w.app.settings.BackupPath.isEmpty());
     EXPECT_FALSE(w.t.dialogs.messages().contains(kBackedUp));
     EXPECT_TRUE(Loaded(w));
@@ -328,6 +379,11 @@ void ForEveryFailure(Op op, bool restore) {
             EXPECT_TRUE(w.t.dialogs.messages().last().contains(left));
             EXPECT_TRUE(QFileInfo::exists(left));
             continue;
+        }
+        // Whatever failed (a full disk too), a backup says first that nothing was backed up.
+        if (!restore) {
+            EXPECT_TRUE(w.t.dialogs.messages().last().startsWith("Files are not backed up.\r\n"))
+                << w.t.dialogs.messages().last().toStdString();
         }
         EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("data"))), data) << failed.first().toStdString();
         EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), backup) << failed.first().toStdString();

@@ -1,16 +1,21 @@
 // The commands over the crusade's files as a whole, taken from the program's own list: none
 // runs over files that lack what the program holds, none takes a hard link to the open data
 // file for another file, the backup's dialog refuses before it asks, and the text export
-// never takes the name of another crusade's file.
+// never takes the name of another crusade's file, nor does any command that asks for a file
+// to write but after a question that names it.
 
 #include "CrusadeOnDisk.h"
 #include "CrusadeToolsFixture.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
+#include "data/SideFiles.h"
+#include "data/Utilities.h"
 #include "filetools/CrusadeFileCommands.h"
 #include "filetools/ExportCommands.h"
 #include "filetools/TextExportFile.h"
+#include "reportwindow/ReportMenus.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +25,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace fennick;
 using namespace fennick::test;
@@ -205,14 +212,96 @@ TEST(CrusadeFileCommands, TheTextExportNeverTakesTheNameOfAnotherCrusadesFile) {
         }
         EXPECT_EQ(w.t.dialogs.messages()[0].toStdString(),
                   (QStringLiteral("The text file was not written: ") + path +
-                   QStringLiteral(" is the prayer request journal of the crusade \"") +
-                   QFileInfo(QLatin1String(row.springAs)).completeBaseName() +
-                   QStringLiteral("\" in that folder, whose data file is ") + w.data(QLatin1String(row.springAs)) +
-                   QStringLiteral(".\r\nA file Fennick names itself never takes the place of another crusade's "
-                                  "file."))
+                   QStringLiteral(" is the prayer request journal of another crusade, \"") +
+                   QFileInfo(QLatin1String(row.springAs)).completeBaseName() + QStringLiteral("\", whose data file ") +
+                   w.data(QLatin1String(row.springAs)) +
+                   QStringLiteral(" holds 3 records (and 1 deleted one).\r\nA file Fennick names itself never takes "
+                                  "the place of another crusade's file."))
                       .toStdString());
         EXPECT_EQ(QFileInfo::exists(path) ? std::optional(ReadFileBytes(path)) : std::nullopt, earlier);
     }
+}
+
+// Every command that asks for a file to write, as the program lists them (the commands over
+// the crusade's files and the print commands), given each kind of file of another crusade
+// "spring" (another date, 8 records) and every question answered Yes: that file goes only
+// after a question that names it, that crusade and its records, and whose default keeps it.
+// The user types the file's name; then, where the dialog comes back, picks its folder and
+// takes the name the dialog offers there.
+TEST(CrusadeFileCommands, AnotherCrusadesFileGoesOnlyAfterAQuestionThatNamesIt) {
+    struct Run {
+        std::string name;
+        std::function<void(CrusadeToolsWorld&)> run;
+    };
+    QList<Run> runs;
+    for (const CrusadeFileCommand& c : CrusadeFileCommands())
+        runs.append({c.item, [&c](CrusadeToolsWorld& w) { RunCrusadeFileCommand(w.app, w.screen, c); }});
+    // Each report generator once: they ask for the printer, and so for a file, the same way.
+    QList<ReportGenerator> generators;
+    for (const PrintCommand& c : PrintCommands())
+        if (c.generator && !generators.contains(c.generator)) {
+            generators << c.generator;
+            runs.append({c.item, [&c](CrusadeToolsWorld& w) { RunPrintCommand(w.app, w.screen, c); }});
+        }
+    QStringList choosing;  // the commands that asked for a file to write
+    for (const Run& command : runs)
+        for (const CrusadeFileKind& kind : kCrusadeSet) {
+            SCOPED_TRACE(command.name + ' ' + kind.ending);
+            // Spring has none of the files a backup would then remove there.
+            CrusadeToolsWorld w({false, false, false});
+            w.app.hooks.mailMerge = [&w] { MailMerge(w.app); };
+            CrusadeSpec spec;
+            for (const char* n : {"0101", "0102", "0103", "0104", "0105", "0106", "0107", "0108"})
+                spec.records << Person(n, "Other", "Crusade");
+            spec.members = {MemberEntry("0101", "Crusade", "Other")};
+            spec.zips = {ZipEntry("62701", "IL", "03", "Springfield", 2)};
+            const QString folder = w.t.path(QStringLiteral("other"));
+            const QString date = std::exchange(w.app.settings.CrusadeDate, QStringLiteral("03/01/2025"));
+            const QString other = WriteCrusade(w.t, folder, QStringLiteral("spring"), spec);
+            w.app.settings.CrusadeDate = date;
+            WriteFileBytes(CrusadeFilePath(other, OwnFile::PrayerJournal), "Pray for the other crusade\r\n");
+            const QString target = CrusadeFilePath(other, kind.kind);
+            const QByteArray held = ReadFileBytes(target);
+
+            int saves = 0, prints = 0;
+            w.t.dialogs.otherwise(AnsYes).answerBy(
+                [](const FakeDialogs::Shown& s) { return s.buttons == Buttons::OKCancel ? AnsOK : AnsYes; });
+            w.t.dialogs.onShow = [&](const FakeDialogs::Shown& s) {
+                if (s.kind == FakeDialogs::Kind::Save) {
+                    const QString offered = QDir(s.file.initialDir).filePath(s.file.fileName);
+                    if (saves == 0) w.t.dialogs.choose(target);
+                    if (saves == 1) w.t.dialogs.choose(folder);
+                    if (saves == 2 && !QFileInfo(offered).isDir()) w.t.dialogs.choose(offered);
+                    ++saves;
+                } else if (s.kind == FakeDialogs::Kind::Printer && prints++ == 0) {
+                    PrinterChoice pdf;
+                    pdf.toPdf = true;
+                    pdf.pdfPath = target;
+                    w.t.dialogs.print(pdf);
+                }
+            };
+            command.run(w);
+            w.t.dialogs.onShow = nullptr;
+            if (saves + prints == 0) break;  // the command asks for no file to write
+            choosing << QString::fromStdString(command.name);
+
+            const auto names = [&](const FakeDialogs::Shown& s) {
+                return s.kind == FakeDialogs::Kind::Message && s.text.contains(FileTitle(target)) &&
+                       s.text.contains(QStringLiteral("another crusade, \"spring\"")) &&
+                       s.text.contains(QStringLiteral(" 8 records"));
+            };
+            const auto told = std::find_if(w.t.dialogs.shown().begin(), w.t.dialogs.shown().end(), names);
+            if (told == w.t.dialogs.shown().end()) {
+                ADD_FAILURE() << "nothing names it: " << w.t.dialogs.messages().join(" / ").toStdString();
+                continue;
+            }
+            if (!QFileInfo::exists(target) || ReadFileBytes(target) != held) {
+                EXPECT_NE(told->buttons, Buttons::OK) << "a question, not a message";
+                EXPECT_EQ(told->defaultButton, 2) << told->text.toStdString();
+            }
+        }
+    EXPECT_TRUE(choosing.contains(QStringLiteral("mnuBackup"))) << choosing.join(' ').toStdString();
+    EXPECT_GT(choosing.size(), 1) << choosing.join(' ').toStdString();
 }
 
 }  // namespace
