@@ -520,6 +520,8 @@ bool RNum_LostFocus(App& app, MainScreen& s) {
 }
 
 bool WorkerCode_LostFocus(App& app, MainScreen& s) {
+    // A deleted record shown for restoring keeps its mark until it is restored.
+    if (s.text(kTeam) == QLatin1String("##") && app.crusade.CurRecord.isDeleted()) return true;
     const auto team = ParseTeamCode(s.text(kTeam));
     if (team)
         s.setText(kTeam, *team);
