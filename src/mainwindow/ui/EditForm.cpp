@@ -84,12 +84,6 @@ const char* const kFieldWidth = "fennickFieldWidth";
 // The dynamic property that keeps a menu item's own enabled setting.
 const char* const kEnabledSetting = "fennickEnabled";
 
-// The record's boxes in the order Enter walks through them.
-const char* const kEnterOrder[] = {"RNum",    "FName",       "LName",      "Address",        "Zip",    "State",
-                                   "City",    "MailList",    "Phone",      "txtEmail",       "Age",    "MapCode",
-                                   "RelPref", "Advertising", "WorkerCode", "IntLevel",       "Visits", "BaptDate",
-                                   "Class",   "Baptized",    "BirthDate",  "chkMarkToVisit", "Notes"};
-
 // Controls that show a record field; typing into any of them is a change of the record.
 const char* const kRecordFields[] = {
     "RNum",     "FName",      "LName",       "Address",        "City",      "State",    "Zip",
@@ -162,7 +156,6 @@ EditForm::EditForm(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
         f->setLineWidth(2);
         setForeColor(QLatin1String(l), 0xC00000);
     }
-    setTabOrderOfFields();
     fitFields();
 
     for (const char* hidden :
@@ -520,8 +513,12 @@ QGroupBox* EditForm::buildContact() {
 }
 
 QGroupBox* EditForm::buildChurch() {
-    auto* box = add(new QGroupBox(QStringLiteral("Church, age and advertising"), this), QStringLiteral("grpChurch"));
+    auto* box = add(new QGroupBox(QStringLiteral("Age, church and advertising"), this), QStringLiteral("grpChurch"));
     auto* g = GroupGrid(box);
+    // The boxes stand in the order they are typed in: the age group's key goes on to the map
+    // code, or to the church while names are added (the map code is hidden then).
+    Row(g, 0, 0, label(QStringLiteral("lblAge"), QStringLiteral("Age Group:")), field(QStringLiteral("Age"), 10));
+    Row(g, 1, 0, label(QStringLiteral("MapCodeLbl"), QStringLiteral("Map Code:")), field(QStringLiteral("MapCode"), 8));
     auto* church = add(new QComboBox(this), QStringLiteral("RelPref"));
     church->setEditable(true);
     church->setInsertPolicy(QComboBox::NoInsert);
@@ -529,11 +526,12 @@ QGroupBox* EditForm::buildChurch() {
     church->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     church->setMinimumContentsLength(20);
     church->lineEdit()->setMaxLength(20);
-    Row(g, 0, 0, label(QStringLiteral("lblRelPref"), QStringLiteral("Church:")), church);
-    Row(g, 1, 0, label(QStringLiteral("lblAge"), QStringLiteral("Age Group:")), field(QStringLiteral("Age"), 10));
-    Row(g, 2, 0, label(QStringLiteral("lblAdvertising"), QStringLiteral("Advertising:")),
-        field(QStringLiteral("Advertising"), 20));
-    Row(g, 3, 0, label(QStringLiteral("MapCodeLbl"), QStringLiteral("Map Code:")), field(QStringLiteral("MapCode"), 8));
+    Row(g, 2, 0, label(QStringLiteral("lblRelPref"), QStringLiteral("Church:")), church);
+    // The advertising marks are set by the question the box asks when it gets the focus (or
+    // copied by F2), never typed: Tab may leave the focus in the box.
+    auto* advertising = field(QStringLiteral("Advertising"), 20);
+    advertising->setReadOnly(true);
+    Row(g, 3, 0, label(QStringLiteral("lblAdvertising"), QStringLiteral("Advertising:")), advertising);
     g->setColumnStretch(1, 1);
     return box;
 }
@@ -698,17 +696,9 @@ QWidget* EditForm::buildNavigation() {
     note->setReadOnly(true);
     note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
     row->addWidget(note);
+    // The search's answers hand a click on to the search box; Tab passes them by.
+    for (QLineEdit* answer : {found, note}) answer->setFocusPolicy(Qt::ClickFocus);
     return nav;
-}
-
-void EditForm::setTabOrderOfFields() {
-    QWidget* previous = nullptr;
-    for (const char* name : kEnterOrder) {
-        auto* w = qobject_cast<QWidget*>(named(QLatin1String(name)));
-        if (previous && w) QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-    QWidget::setTabOrder(previous, qobject_cast<QWidget*>(named(QStringLiteral("SearchBox"))));
 }
 
 // --- events -----------------------------------------------------------------------------
@@ -1049,11 +1039,16 @@ void EditForm::settleFocus() {
         const bool leftAlready = current_ && current_ == leftBox_ && text(left) == leftText_;
         current_ = nullptr;
         leftBox_ = nullptr;
-        if (!left.isEmpty() && !leftAlready) invoke([this, &left] { leaveControl(left); });
+        bool accepted = true;
+        if (!left.isEmpty() && !leftAlready) invoke([this, &left, &accepted] { accepted = leaveControl(left); });
+        // Tab and Shift+Tab go on to the next box of the screen whatever the leave rule asks
+        // (the Enter order's moves are the Enter key's), unless the rule refused the text.
+        if (tabbing_ && accepted) pendingFocus_.clear();
         // A leave that sends the focus elsewhere keeps it from the control it was going to.
         if (!pendingFocus_.isEmpty() || focusedControl() != now) continue;
         current_ = now;
         invoke([this, now] { enterControl(now->objectName()); });
+        if (tabbing_) pendingFocus_.clear();
     }
     settling_ = false;
 }
@@ -1144,7 +1139,9 @@ bool EditForm::keyPressed(QObject* watched, const QString& name, QKeyEvent* even
     }
     event->accept();
     --depth_;
+    tabbing_ = key == vk::Tab && !taken;
     if (depth_ == 0) settleFocus();
+    tabbing_ = false;
     return true;
 }
 

@@ -129,7 +129,6 @@ private:
     QGroupBox* buildNotes();
     QGroupBox* buildVisitFrame();
     QWidget* buildNavigation();
-    void setTabOrderOfFields();
     void showCaptions();
     // The control, menu item or menu of that name. A name the window does not have is a
     // fault of the caller: debug and test builds stop on it, a release build gets null.
@@ -201,6 +200,7 @@ private:
     QString pendingFocus_;       // asked for while a procedure runs
     int depth_ = 0;              // procedures running
     bool settling_ = false;
+    bool tabbing_ = false;       // the focus moves on by Tab or Shift+Tab
     QEvent* passing_ = nullptr;  // a key event handed on to its box
 };
 
