@@ -33,30 +33,23 @@
 #include "tables/Preferences.h"
 #include "tables/ZipEditor.h"
 
-#include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -1320,39 +1313,19 @@ void EditForm::activateForm() {
     run([this] { Form_Activate(app_, *this, typedChanges_); });
 }
 
-bool EditForm::isOwnForm(QWindow* window) const {
-    if (!window || window == windowHandle()) return false;
-    if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return false;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowHandle() != window) continue;
-        // The program's message, input, file and printer boxes stand for the system's
-        // dialogs, and the help window for a program of its own: returning from them is
-        // not an activation of the main window.
-        if (qobject_cast<QMessageBox*>(top) || qobject_cast<QInputDialog*>(top) || qobject_cast<QFileDialog*>(top) ||
-            qobject_cast<QAbstractPrintDialog*>(top) || qobject_cast<QProgressDialog*>(top) ||
-            qobject_cast<QColorDialog*>(top) || qobject_cast<QFontDialog*>(top) || qobject_cast<QMenu*>(top))
-            return false;
-        return top->objectName() != QStringLiteral("HelpWindow");
-    }
-    return false;
-}
-
 void EditForm::onFocusWindowChanged(QWindow* window) {
-    QWindow* previous = focusWindow_;
-    focusWindow_ = window;
-    QWindow* mine = windowHandle();
-    if (!mine) return;
-    if (window == mine && isVisible()) {
+    const FocusMove move = focus_.moved(windowHandle(), window);
+    if (move.arrived && isVisible()) {
         if (activationDue_) {
             activationDue_ = false;
             activateForm();
-        } else if (isOwnForm(previous) && !activatedByShow_) {
+        } else if (move.activates() && !activatedByShow_) {
             activateForm();
         }
         activatedByShow_ = false;
-    } else if (previous == mine) {
+    } else if (move.left) {
         activatedByShow_ = false;
-        if (isOwnForm(window)) run([this] { Form_Deactivate(app_); });
+        if (move.deactivates()) run([this] { Form_Deactivate(app_); });
     }
 }
 

@@ -5,6 +5,7 @@
 // turns events into calls of them.
 
 #include "mainwindow/MainScreen.h"
+#include "platform/FormFocus.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -170,7 +171,6 @@ private:
     void activateForm();
     void endProgram(int code);
     void onFocusWindowChanged(QWindow* window);
-    bool isOwnForm(QWindow* window) const;
 
     App& app_;
     QHash<QString, QObject*> objects_;
@@ -186,8 +186,7 @@ private:
     bool activatedByShow_ = false;  // the showing ran the activation; the focus that follows does not
     bool ended_ = false;
     int exitCode_ = 0;
-    QPointer<QWindow> focusWindow_;
-    QPointer<QWindow> previousFocusWindow_;
+    FormFocus focus_;
     QPointer<QWindow> watchedWindow_;  // the window whose mouse presses come before any focus change
 
     QPointer<QWidget> current_;  // the control whose entry rule ran last and that has not left yet

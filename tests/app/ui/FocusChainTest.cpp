@@ -5,6 +5,7 @@
 // and the previous stop of that chain: no box's own rules send the focus elsewhere, so the
 // keys never circle among a few boxes.
 
+#include "RealBoxes.h"
 #include "WindowWalk.h"
 
 #include <QAbstractButton>
@@ -103,22 +104,12 @@ QWidget* Focused(QWidget* window) {
     return QApplication::focusWidget();
 }
 
-// Makes the window the active one, as a click on it would.
-bool Activate(QWidget* window) {
-    for (int tries = 0; tries < 5 && QApplication::activeWindow() != window; ++tries) {
-        window->raise();
-        window->activateWindow();
-        (void)QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
-    }
-    return QApplication::activeWindow() == window;
-}
-
 // Puts the focus on from and presses Tab (back: Shift+Tab) there, as the user does; the stop
 // the focus lands on, null when from does not keep the focus, the window itself when it does
 // not stay active. A window manager may hand the activation on to a window it maps late: the
 // press is made again once the window is active again.
 QWidget* PressFrom(QWidget* window, QWidget* from, bool back) {
-    for (int tries = 0; tries < 3 && Activate(window); ++tries) {
+    for (int tries = 0; tries < 3 && MakeActive(window); ++tries) {
         if (Focused(window) != from) {
             from->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
             QCoreApplication::processEvents();
