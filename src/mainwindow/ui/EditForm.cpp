@@ -169,8 +169,9 @@ EditForm::EditForm(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     // The window opens ready for a number or a name to search for.
     static_cast<QWidget*>(named(QStringLiteral("SearchBox")))->setFocus();
     // The window opens at its usual size, or the screen's room less a title bar, centred on
-    // the screen. Placed so, it keeps its own place whenever it is hidden for another window
-    // and shown again.
+    // the screen with the room of a title bar above it (the window manager's title bar is
+    // not known before the window is first shown). Placed so, it keeps its own place
+    // whenever it is hidden for another window and shown again.
     QSize size(1280, 720);
     const QScreen* s = screen();
     if (s) size = size.boundedTo(s->availableGeometry().size() - QSize(0, kTitleBarRoom));
@@ -178,7 +179,7 @@ EditForm::EditForm(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     if (s) {
         const QRect room = s->availableGeometry();
         move(std::max(room.left(), room.center().x() - width() / 2),
-             std::max(room.top(), room.center().y() - height() / 2));
+             std::max(room.top(), room.center().y() - (height() + kTitleBarRoom) / 2));
     }
 }
 
