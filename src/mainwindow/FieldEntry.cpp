@@ -520,6 +520,8 @@ bool RNum_LostFocus(App& app, MainScreen& s) {
 }
 
 bool WorkerCode_LostFocus(App& app, MainScreen& s) {
+    // A deleted record shown for restoring keeps its mark until it is restored.
+    if (s.text(kTeam) == QLatin1String("##") && app.crusade.CurRecord.isDeleted()) return true;
     const auto team = ParseTeamCode(s.text(kTeam));
     if (team)
         s.setText(kTeam, *team);
@@ -710,8 +712,8 @@ bool Visits_KeyDown(App& app, MainScreen& s, int keyCode, int shift) {
 }
 
 void Visits_LostFocus(App&, MainScreen& s) {
-    // Enter and F2 send the focus on to the baptism date; any other way out of the box
-    // goes back to the search box for the next person.
+    // Enter and F2 send the focus on to the baptism date; a click elsewhere goes back to
+    // the search box for the next person.
     if (s.focused() == QLatin1String("BaptDate")) return;
     if (s.isVisible(kSearchBox) && s.isEnabled(kSearchBox)) s.setFocus(kSearchBox);
 }

@@ -10,7 +10,10 @@
 // A key pressed with Ctrl or Alt is a menu shortcut and is never taken by a box.
 //
 // The window reports a loss of focus only when the focus really moves to another control
-// of the window (not when a dialog opens over it).
+// of the window (not when a dialog opens over it). Tab and Shift+Tab always go on to the
+// next (previous) box of the screen: after them the window keeps a move that a leave or
+// entry rule asks for only when the rule refused the box's text. The other moves the rules
+// ask for serve Enter and clicks.
 
 #include <QChar>
 #include <QString>

@@ -5,6 +5,7 @@
 #include "data/RecordDisplay.h"
 #include "data/Text.h"
 #include "mainwindow/FieldEntry.h"
+#include "mainwindow/SaveRecord.h"
 #include "views/Indexes.h"
 
 #include <gtest/gtest.h>
@@ -481,6 +482,21 @@ TEST_F(FieldEntryTest, TeamAndInterestLevel) {
     IntLevel_Change(app, s);
     EXPECT_EQ(text("IntLevel"), QStringLiteral("C"));
     EXPECT_EQ(dialogs().last().title, QStringLiteral("Incorret Interest Level"));
+}
+
+// A deleted name shown for restoring keeps its mark when its team box is left, and the
+// save that follows leaves it deleted.
+TEST_F(FieldEntryTest, TheTeamBoxOfADeletedNameKeepsItsMark) {
+    AttendeeRecord gone = onDisk(2);
+    gone.WorkerCode = "##";
+    WriteRecord(app, 2, gone);
+    IndexDeleted(app);
+    MoveToRecord(app, 0);
+    ASSERT_EQ(text("WorkerCode"), QStringLiteral("##"));
+    EXPECT_TRUE(FieldLostFocus(app, s, QStringLiteral("WorkerCode")));
+    EXPECT_TRUE(dialogs().messages().isEmpty());
+    EXPECT_TRUE(SaveCurrentRecord(app, s));
+    EXPECT_EQ(onDisk(2).WorkerCode.bytes(), QByteArray("##"));
 }
 
 TEST_F(FieldEntryTest, ChurchBoxCompletesFromItsList) {

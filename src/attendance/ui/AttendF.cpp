@@ -12,22 +12,18 @@
 #include "platform/CommandWindow.h"
 #include "platform/Dialogs.h"
 
-#include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -513,32 +509,15 @@ void AttendF::applyPendingFocus() {
     if (w && w->isEnabled() && w->isVisibleTo(this)) w->setFocus(Qt::OtherFocusReason);
 }
 
-bool AttendF::isOwnForm(QWindow* window) const {
-    if (!window || window == windowHandle()) return false;
-    if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return false;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowHandle() != window) continue;
-        // The message, input and file boxes stand for the system's dialogs: returning from
-        // them is not an activation of the screen.
-        if (qobject_cast<QMessageBox*>(top) || qobject_cast<QInputDialog*>(top) || qobject_cast<QFileDialog*>(top) ||
-            qobject_cast<QAbstractPrintDialog*>(top) || qobject_cast<QMenu*>(top))
-            return false;
-        return top->objectName() != QStringLiteral("HelpWindow");
-    }
-    return false;
-}
-
 void AttendF::onFocusWindowChanged(QWindow* window) {
-    QWindow* previous = focusWindow_;
-    focusWindow_ = window;
-    QWindow* mine = windowHandle();
-    if (!mine || exiting_ || !isVisible()) return;
-    if (window == mine && isOwnForm(previous)) {
+    const FocusMove move = focus_.moved(windowHandle(), window);
+    if (exiting_ || !isVisible()) return;
+    if (move.activates()) {
         run([this] {
             attendf::Form_Activate(app_, st_, *this);
             enableDialogControls();
         });
-    } else if (previous == mine && isOwnForm(window)) {
+    } else if (move.deactivates()) {
         run([this] { attendf::Form_Deactivate(app_, st_, *this); });
     }
 }

@@ -9,6 +9,7 @@
 
 #include "attendance/AttendFState.h"
 #include "mainwindow/MainScreen.h"
+#include "platform/FormFocus.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -109,7 +110,6 @@ private:
     void focusMoved(QWidget* from, QWidget* to);
     void applyPendingFocus();
     QString controlOf(const QObject* o) const;
-    bool isOwnForm(QWindow* window) const;
     void onFocusWindowChanged(QWindow* window);
     void leave(const QString& name);
 
@@ -119,7 +119,7 @@ private:
     QString pendingFocus_;
     int depth_ = 0;
     bool exiting_ = false;  // Done ran: the close that follows asks nothing more
-    QPointer<QWindow> focusWindow_;
+    FormFocus focus_;
 };
 
 }  // namespace fennick

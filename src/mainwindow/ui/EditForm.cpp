@@ -33,30 +33,23 @@
 #include "tables/Preferences.h"
 #include "tables/ZipEditor.h"
 
-#include <QAbstractPrintDialog>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -83,12 +76,6 @@ constexpr int kTitleBarRoom = 40;
 const char* const kFieldWidth = "fennickFieldWidth";
 // The dynamic property that keeps a menu item's own enabled setting.
 const char* const kEnabledSetting = "fennickEnabled";
-
-// The record's boxes in the order Enter walks through them.
-const char* const kEnterOrder[] = {"RNum",    "FName",       "LName",      "Address",        "Zip",    "State",
-                                   "City",    "MailList",    "Phone",      "txtEmail",       "Age",    "MapCode",
-                                   "RelPref", "Advertising", "WorkerCode", "IntLevel",       "Visits", "BaptDate",
-                                   "Class",   "Baptized",    "BirthDate",  "chkMarkToVisit", "Notes"};
 
 // Controls that show a record field; typing into any of them is a change of the record.
 const char* const kRecordFields[] = {
@@ -162,7 +149,6 @@ EditForm::EditForm(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
         f->setLineWidth(2);
         setForeColor(QLatin1String(l), 0xC00000);
     }
-    setTabOrderOfFields();
     fitFields();
 
     for (const char* hidden :
@@ -183,8 +169,9 @@ EditForm::EditForm(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     // The window opens ready for a number or a name to search for.
     static_cast<QWidget*>(named(QStringLiteral("SearchBox")))->setFocus();
     // The window opens at its usual size, or the screen's room less a title bar, centred on
-    // the screen. Placed so, it keeps its own place whenever it is hidden for another window
-    // and shown again.
+    // the screen with the room of a title bar above it (the window manager's title bar is
+    // not known before the window is first shown). Placed so, it keeps its own place
+    // whenever it is hidden for another window and shown again.
     QSize size(1280, 720);
     const QScreen* s = screen();
     if (s) size = size.boundedTo(s->availableGeometry().size() - QSize(0, kTitleBarRoom));
@@ -192,7 +179,7 @@ EditForm::EditForm(App& app, QWidget* parent) : QMainWindow(parent), app_(app) {
     if (s) {
         const QRect room = s->availableGeometry();
         move(std::max(room.left(), room.center().x() - width() / 2),
-             std::max(room.top(), room.center().y() - height() / 2));
+             std::max(room.top(), room.center().y() - (height() + kTitleBarRoom) / 2));
     }
 }
 
@@ -520,8 +507,12 @@ QGroupBox* EditForm::buildContact() {
 }
 
 QGroupBox* EditForm::buildChurch() {
-    auto* box = add(new QGroupBox(QStringLiteral("Church, age and advertising"), this), QStringLiteral("grpChurch"));
+    auto* box = add(new QGroupBox(QStringLiteral("Age, church and advertising"), this), QStringLiteral("grpChurch"));
     auto* g = GroupGrid(box);
+    // The boxes stand in the order they are typed in: the age group's key goes on to the map
+    // code, or to the church while names are added (the map code is hidden then).
+    Row(g, 0, 0, label(QStringLiteral("lblAge"), QStringLiteral("Age Group:")), field(QStringLiteral("Age"), 10));
+    Row(g, 1, 0, label(QStringLiteral("MapCodeLbl"), QStringLiteral("Map Code:")), field(QStringLiteral("MapCode"), 8));
     auto* church = add(new QComboBox(this), QStringLiteral("RelPref"));
     church->setEditable(true);
     church->setInsertPolicy(QComboBox::NoInsert);
@@ -529,11 +520,12 @@ QGroupBox* EditForm::buildChurch() {
     church->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     church->setMinimumContentsLength(20);
     church->lineEdit()->setMaxLength(20);
-    Row(g, 0, 0, label(QStringLiteral("lblRelPref"), QStringLiteral("Church:")), church);
-    Row(g, 1, 0, label(QStringLiteral("lblAge"), QStringLiteral("Age Group:")), field(QStringLiteral("Age"), 10));
-    Row(g, 2, 0, label(QStringLiteral("lblAdvertising"), QStringLiteral("Advertising:")),
-        field(QStringLiteral("Advertising"), 20));
-    Row(g, 3, 0, label(QStringLiteral("MapCodeLbl"), QStringLiteral("Map Code:")), field(QStringLiteral("MapCode"), 8));
+    Row(g, 2, 0, label(QStringLiteral("lblRelPref"), QStringLiteral("Church:")), church);
+    // The advertising marks are set by the question the box asks when it gets the focus (or
+    // copied by F2), never typed: Tab may leave the focus in the box.
+    auto* advertising = field(QStringLiteral("Advertising"), 20);
+    advertising->setReadOnly(true);
+    Row(g, 3, 0, label(QStringLiteral("lblAdvertising"), QStringLiteral("Advertising:")), advertising);
     g->setColumnStretch(1, 1);
     return box;
 }
@@ -698,17 +690,9 @@ QWidget* EditForm::buildNavigation() {
     note->setReadOnly(true);
     note->setMinimumWidth(note->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 12);
     row->addWidget(note);
+    // The search's answers hand a click on to the search box; Tab passes them by.
+    for (QLineEdit* answer : {found, note}) answer->setFocusPolicy(Qt::ClickFocus);
     return nav;
-}
-
-void EditForm::setTabOrderOfFields() {
-    QWidget* previous = nullptr;
-    for (const char* name : kEnterOrder) {
-        auto* w = qobject_cast<QWidget*>(named(QLatin1String(name)));
-        if (previous && w) QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-    QWidget::setTabOrder(previous, qobject_cast<QWidget*>(named(QStringLiteral("SearchBox"))));
 }
 
 // --- events -----------------------------------------------------------------------------
@@ -1049,11 +1033,16 @@ void EditForm::settleFocus() {
         const bool leftAlready = current_ && current_ == leftBox_ && text(left) == leftText_;
         current_ = nullptr;
         leftBox_ = nullptr;
-        if (!left.isEmpty() && !leftAlready) invoke([this, &left] { leaveControl(left); });
+        bool accepted = true;
+        if (!left.isEmpty() && !leftAlready) invoke([this, &left, &accepted] { accepted = leaveControl(left); });
+        // Tab and Shift+Tab go on to the next box of the screen whatever the leave rule asks
+        // (the Enter order's moves are the Enter key's), unless the rule refused the text.
+        if (tabbing_ && accepted) pendingFocus_.clear();
         // A leave that sends the focus elsewhere keeps it from the control it was going to.
         if (!pendingFocus_.isEmpty() || focusedControl() != now) continue;
         current_ = now;
         invoke([this, now] { enterControl(now->objectName()); });
+        if (tabbing_) pendingFocus_.clear();
     }
     settling_ = false;
 }
@@ -1144,7 +1133,9 @@ bool EditForm::keyPressed(QObject* watched, const QString& name, QKeyEvent* even
     }
     event->accept();
     --depth_;
+    tabbing_ = key == vk::Tab && !taken;
     if (depth_ == 0) settleFocus();
+    tabbing_ = false;
     return true;
 }
 
@@ -1323,39 +1314,19 @@ void EditForm::activateForm() {
     run([this] { Form_Activate(app_, *this, typedChanges_); });
 }
 
-bool EditForm::isOwnForm(QWindow* window) const {
-    if (!window || window == windowHandle()) return false;
-    if (window->type() == Qt::Popup || window->type() == Qt::ToolTip) return false;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->windowHandle() != window) continue;
-        // The program's message, input, file and printer boxes stand for the system's
-        // dialogs, and the help window for a program of its own: returning from them is
-        // not an activation of the main window.
-        if (qobject_cast<QMessageBox*>(top) || qobject_cast<QInputDialog*>(top) || qobject_cast<QFileDialog*>(top) ||
-            qobject_cast<QAbstractPrintDialog*>(top) || qobject_cast<QProgressDialog*>(top) ||
-            qobject_cast<QColorDialog*>(top) || qobject_cast<QFontDialog*>(top) || qobject_cast<QMenu*>(top))
-            return false;
-        return top->objectName() != QStringLiteral("HelpWindow");
-    }
-    return false;
-}
-
 void EditForm::onFocusWindowChanged(QWindow* window) {
-    QWindow* previous = focusWindow_;
-    focusWindow_ = window;
-    QWindow* mine = windowHandle();
-    if (!mine) return;
-    if (window == mine && isVisible()) {
+    const FocusMove move = focus_.moved(windowHandle(), window);
+    if (move.arrived && isVisible()) {
         if (activationDue_) {
             activationDue_ = false;
             activateForm();
-        } else if (isOwnForm(previous) && !activatedByShow_) {
+        } else if (move.activates() && !activatedByShow_) {
             activateForm();
         }
         activatedByShow_ = false;
-    } else if (previous == mine) {
+    } else if (move.left) {
         activatedByShow_ = false;
-        if (isOwnForm(window)) run([this] { Form_Deactivate(app_); });
+        if (move.deactivates()) run([this] { Form_Deactivate(app_); });
     }
 }
 

@@ -5,6 +5,7 @@
 // turns events into calls of them.
 
 #include "mainwindow/MainScreen.h"
+#include "platform/FormFocus.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -129,7 +130,6 @@ private:
     QGroupBox* buildNotes();
     QGroupBox* buildVisitFrame();
     QWidget* buildNavigation();
-    void setTabOrderOfFields();
     void showCaptions();
     // The control, menu item or menu of that name. A name the window does not have is a
     // fault of the caller: debug and test builds stop on it, a release build gets null.
@@ -171,7 +171,6 @@ private:
     void activateForm();
     void endProgram(int code);
     void onFocusWindowChanged(QWindow* window);
-    bool isOwnForm(QWindow* window) const;
 
     App& app_;
     QHash<QString, QObject*> objects_;
@@ -187,8 +186,7 @@ private:
     bool activatedByShow_ = false;  // the showing ran the activation; the focus that follows does not
     bool ended_ = false;
     int exitCode_ = 0;
-    QPointer<QWindow> focusWindow_;
-    QPointer<QWindow> previousFocusWindow_;
+    FormFocus focus_;
     QPointer<QWindow> watchedWindow_;  // the window whose mouse presses come before any focus change
 
     QPointer<QWidget> current_;  // the control whose entry rule ran last and that has not left yet
@@ -201,6 +199,7 @@ private:
     QString pendingFocus_;       // asked for while a procedure runs
     int depth_ = 0;              // procedures running
     bool settling_ = false;
+    bool tabbing_ = false;       // the focus moves on by Tab or Shift+Tab
     QEvent* passing_ = nullptr;  // a key event handed on to its box
 };
 

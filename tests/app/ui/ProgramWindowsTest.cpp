@@ -18,6 +18,7 @@
 #include "mainwindow/MenuBar.h"
 #include "mainwindow/ui/EditForm.h"
 #include "platform/ui/QtDialogs.h"
+#include "platform/ui/QtHelp.h"
 #include "reportwindow/ui/PrintReports.h"
 #include "statistics/ui/BlankFrm.h"
 #include "tables/ui/EditZip.h"
@@ -25,6 +26,7 @@
 #include "views/Indexes.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -501,6 +504,76 @@ void WaitFramed(const QWidget* w) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     (void)QTest::qWaitFor([w] { return w->geometry().top() > w->frameGeometry().top(); }, 1000);
     QTest::qWait(100);
+}
+
+// The main window and the attendance screen take the program's dialogs alike. Each dialog
+// of its Dialogs interface as Qt shows it, and the help window, stands for something outside
+// the program: the focus going to it and back neither deactivates the window (which sets the
+// screen mode) nor activates it. Another form of the program does both.
+TEST_F(ProgramWindowsTest, TheMainWindowAndTheAttendanceScreenTakeEachDialogAlike) {
+    ProgramWindows windows(app);
+    EditForm& main = windows.main();
+    main.load();
+    main.show();
+    app.msg.MsgAnswer = QStringLiteral("3");  // the attendance screen's meeting
+    app.hooks.showAttendanceScreen();
+    auto* screen = qobject_cast<AttendF*>(windows.crusadeWindows().find(QStringLiteral("AttendF")));
+    ASSERT_NE(screen, nullptr);
+    // What each window's activation does that can be seen: the main window arms its notes
+    // caution again, the attendance screen chooses the search by name again.
+    const struct {
+        QWidget* window;
+        std::function<void()> undo;
+        std::function<bool()> activated;
+    } windowRows[] = {
+        {&main, [&] { app.mainWindow.NotesCautionPending = false; }, [&] { return app.mainWindow.NotesCautionPending; }},
+        {screen, [screen] { screen->setValue(QStringLiteral("optVid(1)"), 1); },
+         [screen] { return screen->value(QStringLiteral("optVid(0)")) == 1; }},
+    };
+    QtHelp help;
+    QDialog form;
+    const struct {
+        const char* what;
+        std::function<void(QtDialogs&)> show;  // returns once the dialog is gone
+        bool form;
+    } rows[] = {
+        {"message box", [](QtDialogs& d) { d.msgBox(QStringLiteral("A message")); }, false},
+        {"input box", [](QtDialogs& d) { d.inputBox({QStringLiteral("A question"), std::nullopt, {}, {}}); }, false},
+        {"open-file dialog", [](QtDialogs& d) { d.openFile({}); }, false},
+        {"save-file dialog", [](QtDialogs& d) { d.saveFile({}); }, false},
+        {"printer dialog", [](QtDialogs& d) { d.selectPrinter({}); }, false},
+        {"help window",
+         [&help](QtDialogs&) {
+             help.showContents();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(help.window()));
+             help.quit();
+         },
+         false},
+        {"another form", [&form](QtDialogs&) { form.exec(); }, true},
+    };
+    ModalGuard::allow(true);
+    for (const auto& [window, undo, activated] : windowRows) {
+        QtDialogs dialogs(window);
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.what + std::string(" over ") + window->objectName().toStdString());
+            ASSERT_TRUE(MakeActive(window));
+            undo();
+            app.program.ScreenMode = QStringLiteral("unchanged");
+            // Each dialog is closed once it has the focus.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (d && QApplication::activeWindow() == d) d->reject();
+            });
+            closer.start(20);
+            row.show(dialogs);
+            closer.stop();
+            ASSERT_TRUE(MakeActive(window));
+            EXPECT_EQ(app.program.ScreenMode != QLatin1String("unchanged"), row.form) << "deactivated";
+            EXPECT_EQ(activated(), row.form) << "activated";
+        }
+    }
+    ModalGuard::allow(false);
 }
 
 // The questions asked about what a window shows (the names a search offers, the record a

@@ -96,6 +96,11 @@ void WindowWalk::visitModal(const QString& stop, const Visit& visit, const std::
 void WindowWalk::walk(const Visit& visit) {
     EditForm& main = windows->main();
     visit(QStringLiteral("main window"), &main);
+    main.action(QStringLiteral("mnuVisits"))->trigger();
+    EXPECT_TRUE(main.isVisible(QStringLiteral("frameVisit")));
+    visit(QStringLiteral("main window, entering visits"), &main);
+    main.action(QStringLiteral("mnuVisits"))->trigger();
+    t.dialogs.clear();
 
     t.dialogs.type(QStringLiteral("5"));  // the meeting of the new names
     main.action(QStringLiteral("mnuAddRecords"))->trigger();

@@ -1,7 +1,7 @@
 #pragma once
 // Every window of the program in each of its modes, as start-up builds them and a user
-// reaches them: the main window with a record shown, adding names, showing the deleted
-// names and beside the preview; then each of the crusade's windows by the names their
+// reaches them: the main window with a record shown, entering visits, adding names, showing
+// the deleted names and beside the preview; then each of the crusade's windows by the names their
 // owner holds, and each dialog the program shows over them. A test visits each window
 // while it stands (a modal one while it runs) and walks its widgets.
 

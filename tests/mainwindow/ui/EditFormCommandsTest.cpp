@@ -442,6 +442,10 @@ TEST_F(NewCrusadeTest, NamesTypedIntoANewCrusadeAreOnFileAfterTheProgramCloses) 
     ASSERT_EQ(form->focused(), QStringLiteral("RelPref"));
     t.dialogs.type(QString());
     QTest::keyClick(focusedBox(), Qt::Key_Tab);  // to the advertising box, which asks
+    ASSERT_EQ(form->focused(), QStringLiteral("Advertising"));
+    QTest::keyClick(focusedBox(), Qt::Key_Tab);
+    ASSERT_EQ(form->focused(), QStringLiteral("WorkerCode"));
+    enter();
     ASSERT_EQ(form->focused(), QStringLiteral("btnSaveNew"));
     enter();
     EXPECT_EQ(app.crusade.RecCount, 1);

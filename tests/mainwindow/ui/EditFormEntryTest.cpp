@@ -61,9 +61,17 @@ TEST_F(EditFormEntryTest, EnterWalksTheBoxesInTheScreensOrder) {
     EXPECT_EQ(text(QStringLiteral("Age")), QStringLiteral("30-39"));
     press(Qt::Key_Return);
     EXPECT_EQ(focused(), QStringLiteral("RelPref"));
-    // Outside add mode the church box hands the focus to the age box however it is left.
+    // Outside add mode the church box hands the focus to the age box when a click leaves it.
     focus(QStringLiteral("Phone"));
     EXPECT_EQ(focused(), QStringLiteral("Age"));
+    // Tab goes on to the advertising box, which asks for its letters and keeps the focus;
+    // nothing typed there reaches the marks.
+    focus(QStringLiteral("RelPref"));
+    t.dialogs.type(QStringLiteral("r"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), QStringLiteral("Advertising"));
+    type(QStringLiteral("xyz"));
+    EXPECT_EQ(text(QStringLiteral("Advertising")), QStringLiteral(".MRT..."));
 }
 
 TEST_F(EditFormEntryTest, F2AndF3CopyTheNameEnteredBeforeOnlyInAddMode) {

@@ -240,21 +240,32 @@ TEST_F(EditFormTest, ShowingTheWindowShowsTheRecordAndItsCaptions) {
     EXPECT_EQ(text("RNum"), QStringLiteral("0012"));
 }
 
-// The window opens centred on the screen and comes back to where it stood whenever another
-// window (the attendance screen, the report window) hid it: its place is set as its own, so
-// a window manager does not place it anew when it is shown again.
+// The window opens centred on the screen with the room of a title bar above it, so that
+// its frame stays within the screen whatever title bar the window manager gives it (which is
+// not known before the window is first shown). It comes back to where it stood whenever
+// another window (the attendance screen, the report window) hid it: its place is set as its
+// own, so a window manager does not place it anew when it is shown again.
 TEST_F(EditFormTest, OpensCentredAndKeepsItsPlace) {
+    constexpr int kTitleBarRoom = 40;
     show();
     const QRect room = form->screen()->availableGeometry();
-    EXPECT_NEAR(form->frameGeometry().center().y(), room.center().y(), 4);
+    const int top = form->frameGeometry().top();
+    EXPECT_GE(top, room.top());
+    EXPECT_NEAR(top + (kTitleBarRoom + form->height()) / 2, room.center().y(), 2);
     EXPECT_TRUE(form->testAttribute(Qt::WA_Moved));
+    // The window itself, not its frame: a window manager tells the frame again a while after
+    // the window is shown again.
+    const auto standsAt = [&](const QRect& place) {
+        return QTest::qWaitFor([&] { return form->geometry() == place; }, 2000);
+    };
     for (const QPoint& moved : {QPoint(0, 0), QPoint(0, 25)}) {
+        const QRect place = form->geometry().translated(moved);
         form->move(form->pos() + moved);
-        const QRect place = form->frameGeometry();
+        ASSERT_TRUE(standsAt(place));  // the user's move is over before another window opens
         form->setWindowVisible(false);
         QTest::qWait(10);
         show();
-        EXPECT_EQ(form->frameGeometry(), place);
+        EXPECT_TRUE(standsAt(place)) << "placed anew";
     }
 }
 

@@ -77,4 +77,13 @@ bool ActivateFromAnotherProgram(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
+bool MakeActive(QWidget* window) {
+    for (int tries = 0; tries < 5 && QApplication::activeWindow() != window; ++tries) {
+        window->raise();
+        window->activateWindow();
+        if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000)) QTest::qWait(20);
+    }
+    return QApplication::activeWindow() == window;
+}
+
 }  // namespace fennick::test

@@ -44,4 +44,9 @@ ShownBox ShowInRealBox(const MessageBoxSpec& spec, QWidget* over);
 // False when either did not become active.
 bool ActivateFromAnotherProgram(QWidget* window);
 
+// Makes window the active one, as a click on it would, and lets its activation run. A
+// window manager may hand the activation on to a window it maps late: it is asked again.
+// False when the window did not become active.
+bool MakeActive(QWidget* window);
+
 }  // namespace fennick::test

@@ -76,11 +76,15 @@ public:
         box(name)->selectAll();
         QTest::keyClicks(box(name), keys);
     }
+    // The totals' rows, "name|count"; each name shows from its start, whole in its tool tip.
     QStringList rows() const {
         QStringList out;
-        for (int team : totals()->shownTeams())
-            out << totals()->box(QStringLiteral("TeamNameBox(%1)").arg(team))->text() + u'|' +
-                       totals()->box(QStringLiteral("TeamCountBox(%1)").arg(team))->text();
+        for (int team : totals()->shownTeams()) {
+            const QLineEdit* name = totals()->box(QStringLiteral("TeamNameBox(%1)").arg(team));
+            EXPECT_EQ(name->cursorPosition(), 0) << name->text().toStdString();
+            EXPECT_EQ(name->toolTip(), name->text());
+            out << name->text() + u'|' + totals()->box(QStringLiteral("TeamCountBox(%1)").arg(team))->text();
+        }
         return out;
     }
     QStringList sounds() const {

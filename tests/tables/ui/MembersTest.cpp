@@ -13,12 +13,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 using namespace fennick;
@@ -101,9 +103,10 @@ TEST_F(MembersWindow, ItsOwnMessagesPlayNoSound) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return lasers() == opened + 1; }));
 }
 
-// While adding, leaving the last name in any way within the window stores the new member
-// with its first letters in capitals ("Unknown" for no name) and asks for another; a number
-// typed past its four characters keeps those the box shows.
+// While adding, leaving the last name in any way within the window (a click here, Tab and
+// Enter in the test below) stores the new member with its first letters in capitals
+// ("Unknown" for no name) and asks for another; a number typed past its four characters
+// keeps those the box shows.
 TEST_F(MembersWindow, LeavingTheLastNameWhileAddingStoresTheMember) {
     struct Case {
         const char* name;
@@ -114,8 +117,6 @@ TEST_F(MembersWindow, LeavingTheLastNameWhileAddingStoresTheMember) {
         QByteArray stored;
     };
     const Case cases[] = {
-        {"Tab", "0401", "ann", "lee",
-         [](MembersWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }, M("0401", "Lee", "Ann")},
         {"a click on Edit", "0401", "bob", "", [](MembersWindow& f) { f.click("Edit"); },
          M("0401", "Unknown", "Bob")},
         {"a long number", "04015", "cy", "orr",
@@ -136,6 +137,55 @@ TEST_F(MembersWindow, LeavingTheLastNameWhileAddingStoresTheMember) {
         EXPECT_EQ(app.crusade.MemberNames.value(4), c.stored);
         EXPECT_FALSE(window->form().Adding);
         // The next case adds in the same place again.
+        app.crusade.MemberCount = 3;
+        app.crusade.MemberNames.resize(4);
+        click("FirstRecordButton");
+    }
+}
+
+// A new member typed as the window reads, box by box from left to right, each under its
+// caption, moving on with either key the window moves on with: each name is stored in its
+// own field.
+TEST_F(MembersWindow, AnEntryTypedUnderItsCaptionsIsStoredAsRead) {
+    const QHash<QString, QString> typed = {
+        {QStringLiteral("Reg. Num."), QStringLiteral("0401")},
+        {QStringLiteral("First Name"), QStringLiteral("ann")},
+        {QStringLiteral("Last Name"), QStringLiteral("lee")},
+    };
+    // The caption standing over a box.
+    const auto captionOf = [this](const QWidget* box) {
+        const QRect under(box->mapTo(window, QPoint()), box->size());
+        QString caption;
+        int nearest = INT_MAX;
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QRect r(label->mapTo(window, QPoint()), label->size());
+            if (r.right() < under.left() || r.left() > under.right() || r.bottom() > under.top()) continue;
+            if (under.top() - r.bottom() >= nearest) continue;
+            nearest = under.top() - r.bottom();
+            caption = label->text();
+        }
+        return caption;
+    };
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Enter");
+        click("AddMem");
+        ASSERT_EQ(app.crusade.MemberCount, 4);
+        box("RNum")->setFocus(Qt::OtherFocusReason);
+        t.dialogs.clear();
+        t.dialogs.answer(AnsNo);  // no other member
+        int left = -1;
+        for (int i = 0; i < 3; ++i) {
+            auto* at = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(at, nullptr);
+            EXPECT_GT(at->mapTo(window, QPoint()).x(), left)
+                << "the focus goes back left to " << captionOf(at).toStdString();
+            left = at->mapTo(window, QPoint()).x();
+            ASSERT_TRUE(typed.contains(captionOf(at))) << captionOf(at).toStdString();
+            QTest::keyClicks(at, typed.value(captionOf(at)));
+            QTest::keyClick(at, key);
+        }
+        EXPECT_EQ(t.dialogs.messages(), QStringList{QStringLiteral("Add Another Record?")});
+        EXPECT_EQ(app.crusade.MemberNames.value(4), M("0401", "Lee", "Ann"));
         app.crusade.MemberCount = 3;
         app.crusade.MemberNames.resize(4);
         click("FirstRecordButton");
