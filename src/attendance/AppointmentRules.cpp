@@ -140,7 +140,7 @@ bool AppointmentRules::btnClear_Click() {
     m.MsgText = QStringLiteral("You are about to erase this Appointment ") +
                 QStringLiteral(" that has been scheduled.") + NewLine + QStringLiteral("Is that what you want to do?");
     m.MsgTitle = QStringLiteral("Erase Appointment");
-    const int answer = app_.dialogs().msgBox(m.MsgText, Buttons::YesNo, Icon::Critical, m.MsgTitle);
+    const int answer = app_.dialogs().msgBox(m.MsgText, Buttons::YesNo, Icon::Critical, m.MsgTitle, OnYes::Loses);
     m.MsgAnswer = QString::number(answer);
     if (answer != AnsYes) return false;
     day_ = -1;

@@ -50,8 +50,9 @@ void OfferDecisionRemoval(App& app, MainScreen& form) {
                                    "get the proper information.") +
                     NewLine + NewLine + QStringLiteral("Do you want to undo the ") + caption +
                     QStringLiteral(" decision now?");
-        const int answer = app.dialogs().msgBox(m.MsgText, Buttons::YesNo, Icon::None,
-                                                QStringLiteral("Remove the ") + caption + QStringLiteral(" Decision?"));
+        const int answer =
+            app.dialogs().msgBox(m.MsgText, Buttons::YesNo, Icon::None,
+                                 QStringLiteral("Remove the ") + caption + QStringLiteral(" Decision?"), OnYes::Loses);
         m.MsgAnswer = QString::number(answer);
         if (answer != AnsYes) continue;
         app.crusade.CurRecord.Decisions.setAt(i + 1, '-');
@@ -179,7 +180,8 @@ void MoveToSDA_Click(App& app, AttendFState& st, MainScreen& form) {
                 QStringLiteral("  ") + first + QStringLiteral(" ") + last + NewLine +
                 QStringLiteral("and add it to the SDA members File.") + NewLine + NewLine +
                 QStringLiteral("  Are you sure you want to Remove this Entry?");
-    const int answer = app.dialogs().askAbout(PersonBoxes(), m.MsgText, Buttons::YesNo, Icon::Critical, m.MsgTitle);
+    const int answer =
+        app.dialogs().askAbout(PersonBoxes(), m.MsgText, Buttons::YesNo, Icon::Critical, m.MsgTitle, OnYes::Loses);
     m.MsgAnswer = QString::number(answer);
     if (answer != AnsYes) {
         form.setFocus(kSearchBox);

@@ -98,9 +98,9 @@ void AttendanceEditor::Attendance_Click() {
 }
 
 void AttendanceEditor::btnFill_Click() {
-    const int answer =
-        app_.dialogs().msgBox(QStringLiteral("Do you want to fill the attendance record up to the last meemting?"),
-                              Buttons::YesNo, Icon::Critical, QStringLiteral("Fill the Attendance Record "));
+    const int answer = app_.dialogs().msgBox(
+        QStringLiteral("Do you want to fill the attendance record up to the last meemting?"), Buttons::YesNo,
+        Icon::Critical, QStringLiteral("Fill the Attendance Record "), OnYes::Loses);
     app_.msg.MsgAnswer = QString::number(answer);
     focus = kSave;
     if (answer == AnsNo) return;
@@ -112,9 +112,9 @@ void AttendanceEditor::btnFill_Click() {
 }
 
 void AttendanceEditor::btnClearAttend_Click() {
-    const int answer =
-        app_.dialogs().msgBox(QStringLiteral("Do you want to erase the attendance record up to the last meemting?"),
-                              Buttons::YesNo, Icon::Critical, QStringLiteral("Fill the Attendance Record "));
+    const int answer = app_.dialogs().msgBox(
+        QStringLiteral("Do you want to erase the attendance record up to the last meemting?"), Buttons::YesNo,
+        Icon::Critical, QStringLiteral("Fill the Attendance Record "), OnYes::Loses);
     app_.msg.MsgAnswer = QString::number(answer);
     focus = kSave;
     if (answer == AnsNo) return;

@@ -140,10 +140,11 @@ bool Confirmed(App& app, const OtherCrusade& other, bool& attendanceOnly) {
         QStringLiteral("This will only update the Attendance record for those attending Meeting ") + meeting + NewLine +
         QStringLiteral("You can choose 'Yes' to update the entire record for those attending Meeting: ") + meeting +
         NewLine + NewLine + QStringLiteral("Do You want to update the entire record?");
-    attendanceOnly = app.dialogs().msgBox(whole, Buttons::YesNo, Icon::Critical, kTitle, 2) != AnsYes;
+    attendanceOnly = app.dialogs().msgBox(whole, Buttons::YesNo, Icon::Critical, kTitle, OnYes::Loses) != AnsYes;
 
     const QString last = QStringLiteral("Last Chance!") + NewLine + NewLine + QStringLiteral("Are you sure?");
-    return app.dialogs().msgBox(last, Buttons::YesNo, Icon::Critical, kTitle) == AnsYes;
+    return app.dialogs().msgBox(last, Buttons::YesNo, Icon::Critical, kTitle,
+                                attendanceOnly ? OnYes::Keeps : OnYes::Loses) == AnsYes;
 }
 
 // The other record as the missing-record question shows it: team, number, names.
@@ -235,7 +236,8 @@ void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool 
             continue;
         }
         const qint32 holder = in.holder(theirs);
-        if (holder && app.dialogs().msgBox(SamePersonQuestion(theirs, in.record(holder)), Buttons::YesNo) == AnsYes) {
+        if (holder && app.dialogs().msgBox(SamePersonQuestion(theirs, in.record(holder)), Buttons::YesNo, Icon::None,
+                                           std::nullopt, OnYes::Loses) == AnsYes) {
             merge(holder, theirs);
             continue;
         }

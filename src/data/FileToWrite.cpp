@@ -62,7 +62,7 @@ private:
 bool AskToReplace(App& app, const QString& file, const QString& title) {
     return app.dialogs().msgBox(FileTitle(file) + QStringLiteral(" already exists.") + NewLine +
                                     QStringLiteral("Do you want to replace it?"),
-                                Buttons::YesNo, Icon::Exclamation, title, 2) == AnsYes;
+                                Buttons::YesNo, Icon::Exclamation, title, OnYes::Loses) == AnsYes;
 }
 
 }  // namespace

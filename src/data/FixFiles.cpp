@@ -152,7 +152,7 @@ void ReportDuplicateNumbers(App& app) {
         const int answer = app.dialogs().msgBox(
             QStringLiteral("The following record is duplicated: ") + FromAnsi(number) + NewLine +
                 QStringLiteral("You should manually remove one of these records after 'Fix Files' is completed."),
-            Buttons::OKCancel);
+            Buttons::OKCancel, Icon::None, std::nullopt, OnYes::Keeps);
         app.msg.MsgAnswer = QString::number(answer);
         if (answer == AnsCancel) return;
     }
@@ -191,7 +191,7 @@ void CleanMemberList(App& app) {
                               NewLine + FromAnsi(line) + NewLine + FromAnsi(kept[k]) + NewLine + NewLine +
                               QStringLiteral("Do you want to remove ") + FromAnsi(line) + QStringLiteral("?");
             const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Question,
-                                                    QStringLiteral("Duplicate Chruch member Name"));
+                                                    QStringLiteral("Duplicate Chruch member Name"), OnYes::Loses);
             app.msg.MsgAnswer = QString::number(answer);
             dropped = answer == AnsYes;
         }

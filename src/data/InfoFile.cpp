@@ -178,7 +178,8 @@ void WarnVeryOldFile(App& app) {
                       QStringLiteral("  3. If you like you can re-enter the baptism dates into the new file.") +
                       NewLine + NewLine + NewLine +
                       QStringLiteral("Click OK to continue or Cancel if you want to Exit the program.");
-    const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::OKCancel, Icon::Critical, kOldDatabaseTitle);
+    const int answer =
+        app.dialogs().msgBox(app.msg.MsgText, Buttons::OKCancel, Icon::Critical, kOldDatabaseTitle, OnYes::Keeps);
     app.msg.MsgAnswer = QString::number(answer);
     if (answer == AnsCancel) {
         CloseDataFile(app);

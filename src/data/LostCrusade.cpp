@@ -94,7 +94,7 @@ FileQuestions::Reply AskToReplaceCrusade(App& app, const QString& target) {
             QStringLiteral(", and removes those of them that this crusade has none of.") + NewLine + NewLine +
             QStringLiteral("Do you want to replace them?");
     const int answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical,
-                                            QStringLiteral("Replacing Another Crusade Warning"), 2);
+                                            QStringLiteral("Replacing Another Crusade Warning"), OnYes::Loses);
     return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Again;
 }
 
@@ -247,7 +247,7 @@ bool SaveLostCrusade(App& app) {
                               " are lost when it is closed unless they are saved in another "
                               "folder.") +
                           RefusedRecordsText(kept.refused) + NewLine + NewLine + kAskToSave;
-        return app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation, kSaveTitle);
+        return app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation, kSaveTitle, OnYes::Keeps);
     };
     return OfferToSaveElsewhere(app, kept.records, ask) == Rescue::Saved;
 }
@@ -296,7 +296,8 @@ std::optional<bool> CloseCrusadeToLeave(App& app) {
         } catch (const VbError&) {
             // With no records to save elsewhere the user may still leave.
             app.msg.MsgText = why + NewLine + NewLine + QStringLiteral("Do you want to leave Fennick without them?");
-            const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation);
+            const int answer =
+                app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation, std::nullopt, OnYes::Loses);
             app.msg.MsgAnswer = QString::number(answer);
             if (answer != AnsYes) return std::nullopt;
             file.close();
@@ -310,7 +311,8 @@ std::optional<bool> CloseCrusadeToLeave(App& app) {
                                   "crusade's files are saved in another folder. Choose Cancel to go on "
                                   "with the crusade.") +
                               NewLine + NewLine + kAskToSave;
-            return app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNoCancel, Icon::Exclamation, kSaveTitle);
+            return app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNoCancel, Icon::Exclamation, kSaveTitle,
+                                        OnYes::Keeps);
         };
         if (OfferToSaveElsewhere(app, records, ask) == Rescue::GoOn) return std::nullopt;
         file.close();

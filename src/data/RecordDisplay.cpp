@@ -445,7 +445,7 @@ QString EnterVisitCode(App& app, QString visits, const QString& kind) {
 
     if (m.MsgAnswer.isEmpty() && visits.size() >= 3) {
         const int answer = app.dialogs().msgBox(QStringLiteral("Do you want to delete the last visit?"), Buttons::YesNo,
-                                                Icon::Exclamation, QStringLiteral("Delete Visit"));
+                                                Icon::Exclamation, QStringLiteral("Delete Visit"), OnYes::Loses);
         if (answer == AnsYes) visits.chop(3);
         return visits;
     }

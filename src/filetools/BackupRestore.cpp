@@ -128,7 +128,7 @@ FileQuestions::Reply AskToReplaceBackup(App& app, const QString& backupFile) {
     if (earlier && !journalGoes) {
         answer = app.dialogs().msgBox(
             backupFile + QStringLiteral(" already exists on this disk, do you want to overwrite it?"),
-            Buttons::OKCancel, Icon::Critical, QStringLiteral("Overwriting a file Warning"), 2);
+            Buttons::OKCancel, Icon::Critical, QStringLiteral("Overwriting a file Warning"), OnYes::Loses);
     } else {
         QString text = QStringLiteral("The folder ") + FolderOf(backupFile) + QStringLiteral(" holds ");
         const QString records = hasData ? DataFileRecordsText(backupFile) : QString();
@@ -154,7 +154,7 @@ FileQuestions::Reply AskToReplaceBackup(App& app, const QString& backupFile) {
         text += QStringLiteral(". What they hold is lost.") + NewLine + NewLine +
                 QStringLiteral("Do you want to replace them?");
         answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical,
-                                      QStringLiteral("Overwriting a file Warning"), 2);
+                                      QStringLiteral("Overwriting a file Warning"), OnYes::Loses);
     }
     return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Stop;
 }
@@ -259,8 +259,8 @@ bool ConfirmRestore(App& app, const QString& restoreFile) {
                           "information from: ") +
                       NewLine + NewLine + kTenBlanks + restoreFile + NewLine + NewLine +
                       QStringLiteral("Are you sure this is what you want to do?");
-    return app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Critical, QStringLiteral("Restore Files")) ==
-           AnsYes;
+    return app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Critical, QStringLiteral("Restore Files"),
+                                OnYes::Loses) == AnsYes;
 }
 
 // Loads the crusade from its files; false after its message when they cannot be used.

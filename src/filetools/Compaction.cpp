@@ -81,8 +81,8 @@ void mnuCompact_Click(App& app, MainScreen& form) {
     app.msg.MsgText = QStringLiteral("This will permanently remove all deleted names. You will not be able to restore "
                                      "deleted names to the file after running this option.") +
                       NewLine + NewLine + QStringLiteral("Do you want to continue?");
-    const int answer =
-        app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation, QStringLiteral("Compact the Database"));
+    const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation,
+                                            QStringLiteral("Compact the Database"), OnYes::Loses);
     app.msg.MsgAnswer = QString::number(answer);
     if (answer != AnsYes) return;
     if (app.view.ReportCount > 0 && !SaveCurrentRecord(app, form)) return;

@@ -73,10 +73,10 @@ void mnuErase_Click(App& app) {
                     pattern + NewLine;
     for (const QString& f : files) first += NewLine + kTenBlanks + FileTitle(f);
     first += NewLine + NewLine + QStringLiteral("Is this what you want?");
-    if (app.dialogs().msgBox(first, Buttons::YesNo) != AnsYes) return;
+    if (app.dialogs().msgBox(first, Buttons::YesNo, Icon::None, std::nullopt, OnYes::Loses) != AnsYes) return;
     if (app.dialogs().msgBox(QStringLiteral("Last Chance!") + NewLine + QStringLiteral("You have selected to erase: ") +
                                  pattern + NewLine + QStringLiteral("Are you sure?"),
-                             Buttons::YesNo, Icon::Critical) != AnsYes)
+                             Buttons::YesNo, Icon::Critical, std::nullopt, OnYes::Loses) != AnsYes)
         return;
 
     QStringList failed;

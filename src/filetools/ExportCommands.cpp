@@ -88,7 +88,7 @@ bool WriteExport(App& app, const QString& path, const std::function<QByteArray()
 // The question whether to keep only the names on the mail list: Yes, No or Cancel.
 int AskMailListOnly(App& app, const QString& question, const QString& title) {
     app.msg.MsgText = question;
-    const int answer = app.dialogs().msgBox(question, Buttons::YesNoCancel, Icon::Question, title);
+    const int answer = app.dialogs().msgBox(question, Buttons::YesNoCancel, Icon::Question, title, OnYes::Keeps);
     app.msg.MsgAnswer = QString::number(answer);
     return answer;
 }

@@ -412,7 +412,7 @@ void btnCancelNew_Click(App& app, MainScreen& form) {
     EndStopImport(app);
     const int answer = app.dialogs().msgBox(QStringLiteral("You are exiting this record without saving it.") + NewLine +
                                                 QStringLiteral("Is this what you want to do?"),
-                                            Buttons::YesNo, Icon::Question, kExitAddMode, 2);
+                                            Buttons::YesNo, Icon::Question, kExitAddMode, OnYes::Loses);
     app.msg.MsgAnswer = QString::number(answer);
     if (answer != AnsYes) {
         app.msg.MsgAnswer = kDontExit;

@@ -44,7 +44,8 @@ bool NewEntryShown(const App& app) {
 
 // A Yes/No question with the stop icon under MsgTitle; No leaves 7 in MsgAnswer.
 bool Confirmed(App& app, const QString& question) {
-    if (app.dialogs().askAbout(PersonBoxes(), question, Buttons::YesNo, Icon::Critical, app.msg.MsgTitle) == AnsYes)
+    if (app.dialogs().askAbout(PersonBoxes(), question, Buttons::YesNo, Icon::Critical, app.msg.MsgTitle,
+                               OnYes::Loses) == AnsYes)
         return true;
     app.msg.MsgAnswer = QString::number(AnsNo);
     return false;
@@ -195,7 +196,8 @@ void btnSDA_Click(App& app, MainScreen& form) {
                   QStringLiteral("All other information will be lost.") + NewLine + NewLine +
                   QStringLiteral("  Are you sure you want to Remove this Record?");
     msg.MsgTitle = kRemoveSdaTitle;
-    const int answer = app.dialogs().askAbout(PersonBoxes(), msg.MsgText, Buttons::YesNo, Icon::Critical, msg.MsgTitle);
+    const int answer =
+        app.dialogs().askAbout(PersonBoxes(), msg.MsgText, Buttons::YesNo, Icon::Critical, msg.MsgTitle, OnYes::Loses);
     msg.MsgAnswer = QString::number(answer);
     if (answer == AnsYes) mnuDeleteRecord_Click(app, form);
     msg.MsgTitle.clear();
@@ -259,7 +261,8 @@ void mnuUndo_Click(App& app, MainScreen& form) {
     msg.MsgText = QStringLiteral("Undo will Erase all of the changes you have made ") +
                   QStringLiteral("to this record.") + NewLine + NewLine +
                   QStringLiteral("Are you sure this is what you want?");
-    if (app.dialogs().askAbout(PersonBoxes(), msg.MsgText, Buttons::YesNo, Icon::Critical, msg.MsgTitle) != AnsYes)
+    if (app.dialogs().askAbout(PersonBoxes(), msg.MsgText, Buttons::YesNo, Icon::Critical, msg.MsgTitle,
+                               OnYes::Loses) != AnsYes)
         return;
     // A new name of add mode has no copy in the file: its entry starts again, empty.
     if (app.mainWindow.NewEntryOnScreen) {

@@ -307,7 +307,7 @@ void CheckZipCity(App& app, MainScreen& s, int index) {
             QStringLiteral(" Has already been assigned to a different city-- ") + FromAnsi(Trim(ZipEntryCity(entry))) +
             NewLine + NewLine + QStringLiteral("Do you want to reassign ") + FromAnsi(Trim(Left(entry, 10))) +
             QStringLiteral(" to ") + city + QStringLiteral("?"),
-        Buttons::YesNo, Icon::Question, QStringLiteral("Check Assigned City"));
+        Buttons::YesNo, Icon::Question, QStringLiteral("Check Assigned City"), OnYes::Loses);
     if (answer == AnsYes) entry = WithZipCity(entry, city);
 }
 

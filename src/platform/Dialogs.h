@@ -20,6 +20,20 @@ enum class Icon { None, Critical, Question, Exclamation, Information };
 // Message-box answers keep their classic values; callers test them as numbers.
 enum Answer : int { AnsOK = 1, AnsCancel = 2, AnsAbort = 3, AnsRetry = 4, AnsIgnore = 5, AnsYes = 6, AnsNo = 7 };
 
+// What a question's first answer (Yes, OK, Retry) does to what the crusade keeps, as its
+// asker says.
+enum class OnYes {
+    Unsaid,  // not said: a question that tells of no loss
+    // Said of a question that speaks of a loss its Yes does not cause (one already
+    // happened, or one that No or leaving causes).
+    Keeps,
+    // Deletes, replaces or writes over records or other crusade data (settings, church
+    // members, zip codes, prayer requests), writes one person over another, or drops
+    // changes not yet saved. Enter never answers so: the default button is the one that
+    // keeps (Cancel, else No), whichever the asker named.
+    Loses,
+};
+
 struct MessageBoxSpec {
     QString text;  // lines joined by CR LF
     Buttons buttons = Buttons::OK;
@@ -29,7 +43,22 @@ struct MessageBoxSpec {
     // The controls of the asking window, by name, that show what the question is about (a
     // record offered by a search): the box stands beside or below them, leaving them in view.
     QStringList about{};
+    OnYes onYes = OnYes::Unsaid;
 };
+
+// The button Enter presses (1, 2 or 3): the default button asked for, or for a question
+// whose Yes loses, Cancel where the box has it and No where it has not.
+inline int DefaultButtonOf(const MessageBoxSpec& spec) {
+    if (spec.onYes != OnYes::Loses) return spec.defaultButton;
+    switch (spec.buttons) {
+        case Buttons::OK:
+            return 1;
+        case Buttons::YesNoCancel:
+            return 3;
+        default:
+            return 2;
+    }
+}
 
 struct InputBoxSpec {
     QString prompt;
@@ -93,10 +122,14 @@ public:
                std::optional<QString> title = std::nullopt, int defaultButton = 1) {
         return messageBox({text, buttons, icon, std::move(title), defaultButton, {}});
     }
+    // A question that says what its Yes does to what the crusade keeps.
+    int msgBox(const QString& text, Buttons buttons, Icon icon, std::optional<QString> title, OnYes onYes) {
+        return messageBox({text, buttons, icon, std::move(title), 1, {}, onYes});
+    }
     // A question about what the named controls of the asking window show.
     int askAbout(const QStringList& about, const QString& text, Buttons buttons, Icon icon,
-                 std::optional<QString> title = std::nullopt) {
-        return messageBox({text, buttons, icon, std::move(title), 1, about});
+                 std::optional<QString> title = std::nullopt, OnYes onYes = OnYes::Unsaid) {
+        return messageBox({text, buttons, icon, std::move(title), 1, about, onYes});
     }
     QString input(const QString& prompt, std::optional<QString> title = std::nullopt,
                   const QString& defaultText = QString()) {

@@ -79,7 +79,7 @@ void ClickAttendance(App& app, AttendeeRecord& rec) {
         m.MsgText = FromAnsi(rec.RNum.bytes() + "   " + rec.FName.trimmed() + " " + rec.LName.trimmed()) + NewLine +
                     QStringLiteral("This Will Undo the Attendance for Night") + Str(qint64(night)) + NewLine +
                     QStringLiteral("Are you sure you want to Undo this Entry?");
-        const int answer = app.dialogs().msgBox(m.MsgText, Buttons::OKCancel, Icon::Question, m.MsgTitle);
+        const int answer = app.dialogs().msgBox(m.MsgText, Buttons::OKCancel, Icon::Question, m.MsgTitle, OnYes::Loses);
         m.MsgAnswer = QString::number(answer);
         if (answer == AnsOK) ClearNight(a, night);
     }

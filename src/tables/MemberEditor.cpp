@@ -261,8 +261,8 @@ void btnDeleteSDA_Click(App& app, MemberForm& form) {
                          form.RNum + QStringLiteral("  ") + form.FName + u' ' + form.LName + NewLine +
                          QStringLiteral("from the SDA Member File.") + NewLine +
                          QStringLiteral("Is this what you want to do?") + NewLine;
-    if (app.dialogs().askAbout(kEntryBoxes, text, Buttons::YesNo, Icon::Critical, QStringLiteral("Remove SDA Names")) !=
-        AnsYes) {
+    if (app.dialogs().askAbout(kEntryBoxes, text, Buttons::YesNo, Icon::Critical, QStringLiteral("Remove SDA Names"),
+                               OnYes::Loses) != AnsYes) {
         form.Focus = QStringLiteral("Command4");
         return;
     }

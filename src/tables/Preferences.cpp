@@ -166,8 +166,9 @@ bool SaveLastMeeting(App& app, PreferencesForm& form, int newLast) {
     if (form.LastMeetingBox == form.loaded.LastMeetingBox) return true;
     int answer = AnsYes;
     if (newLast < oldLast) {
-        answer = app.dialogs().msgBox(EraseQuestion(newLast, oldLast), Buttons::YesNo, Icon::Critical,
-                                      QStringLiteral("Erase Attendance After Meeting ") + Number(newLast));
+        answer =
+            app.dialogs().msgBox(EraseQuestion(newLast, oldLast), Buttons::YesNo, Icon::Critical,
+                                 QStringLiteral("Erase Attendance After Meeting ") + Number(newLast), OnYes::Loses);
     } else if (newLast > oldLast + 1) {
         answer = app.dialogs().msgBox(SkipQuestion(newLast, s.LastMeeting), Buttons::YesNo, Icon::Question);
     }
@@ -437,7 +438,7 @@ void HelpButton_Click(App& app, PreferencesForm&) {
 bool btnCancel_Click(App& app, PreferencesForm& form) {
     if (!form.PrefsChanged) return true;
     return app.dialogs().msgBox(QStringLiteral("Are you sure you want to leave without saving your changes?"),
-                                Buttons::YesNo) != AnsNo;
+                                Buttons::YesNo, Icon::None, std::nullopt, OnYes::Loses) != AnsNo;
 }
 
 bool btnSave_Click(App& app, PreferencesForm& form) {

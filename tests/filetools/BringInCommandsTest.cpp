@@ -122,6 +122,17 @@ TEST_P(BringInCommandsTest, GivesFreeNumbersMatchesOnlyThePersonOnFileAndTellsIt
     EXPECT_TRUE(told[0].contains(QLatin1String("Running ")) && told[0].contains(QLatin1String(" again ")));
 }
 
+// Enter at every question writes nobody over another person: Lucy keeps her record, her
+// night included, whatever the other side's Bob, who holds her number there, brings.
+TEST_P(BringInCommandsTest, EnterAtEveryQuestionWritesNobodyOverAnother) {
+    BringInDriver d(Here(), 9974);
+    d.t.dialogs.answerBy([](const FakeDialogs::Shown& s) { return s.defaultButton == 1 ? int(AnsYes) : int(AnsNo); });
+    const QList<AttendeeRecord> before = ReadAllRecords(d.app);
+    d.bringIn(GetParam(), Incoming());
+    const QList<AttendeeRecord> after = ReadAllRecords(d.app);
+    for (int i : {0, 1, 3, 4}) EXPECT_EQ(after[i], before[i]) << i;
+}
+
 // Killed as it writes its third record, the command leaves Bob, given 9970, and Fay on
 // file, 9970 not kept in the settings file. Run again at the next meeting, it finds both,
 // Bob by his names and address, and adds the rest once; the night's mark reaches Bob.

@@ -2,12 +2,28 @@
 
 #include "data/Errors.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
 #include <utility>
 
 namespace fennick::test {
+
+namespace {
+
+// The words with which the program's questions tell of something to be deleted, replaced
+// or lost (not of what already was: "the folder has been removed").
+bool SpeaksOfLoss(const QString& text) {
+    static const QRegularExpression words(
+        QStringLiteral("\\b(erase|delete|remove|replace|overwrite|undo|discard|lose|without saving|same person|"
+                       "(will|would) be (erased|deleted|removed|replaced|overwritten|lost)|(is|are) lost)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return words.match(text).hasMatch();
+}
+
+}  // namespace
 
 FakeDialogs& FakeDialogs::answer(int a) {
     queue_.push_back(a);
@@ -68,8 +84,11 @@ bool FakeDialogs::popAs(T& out, const char* what) {
 }
 
 int FakeDialogs::messageBox(const MessageBoxSpec& spec) {
-    Shown s{
-        Kind::Message, spec.text, spec.title.value_or(kAppTitle), spec.buttons, spec.icon, spec.defaultButton, {}, {}};
+    if (spec.buttons != Buttons::OK && spec.onYes == OnYes::Unsaid && SpeaksOfLoss(spec.text))
+        ADD_FAILURE() << "A question that speaks of a loss does not say whether its Yes loses (OnYes):\n"
+                      << spec.text.toStdString();
+    const int enter = DefaultButtonOf(spec);
+    Shown s{Kind::Message, spec.text, spec.title.value_or(kAppTitle), spec.buttons, spec.icon, enter, {}, {}};
     s.about = spec.about;
     record(std::move(s));
     failIfQueued();

@@ -1,7 +1,10 @@
 #pragma once
 // Scripted dialogs for the tests: answers are queued before the code under test runs,
 // and every dialog shown is recorded. A message box with only an OK button answers OK by
-// itself; any other dialog without a queued answer fails the test and is cancelled.
+// itself; any other dialog without a queued answer fails the test and is cancelled. A
+// question that speaks of deleting, replacing or losing something and does not say
+// whether its Yes loses (OnYes) fails the test, so that one whose Yes loses is not left
+// with Yes as the button Enter presses.
 
 #include "platform/Dialogs.h"
 
@@ -23,7 +26,7 @@ public:
         QString title;  // resolved title
         Buttons buttons = Buttons::OK;
         Icon icon = Icon::None;
-        int defaultButton = 1;
+        int defaultButton = 1;  // the button Enter presses (DefaultButtonOf)
         QString defaultText;
         FileDialogSpec file;
         PrinterDialogSpec printer{};  // what the printer dialog offered

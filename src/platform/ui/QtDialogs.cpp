@@ -280,7 +280,8 @@ void PrepareMessageBox(QMessageBox& box, const MessageBoxSpec& spec) {
     QMessageBox::StandardButtons set;
     for (auto b : buttons) set |= b;
     box.setStandardButtons(set);
-    const std::size_t def = spec.defaultButton >= 1 ? std::size_t(spec.defaultButton) : 1;
+    const int asked = DefaultButtonOf(spec);
+    const std::size_t def = asked >= 1 ? std::size_t(asked) : 1;
     box.setDefaultButton(buttons.at(std::min(def, buttons.size()) - 1));
     // Closing the box by its title bar or Esc gives the answer of Cancel, or of No.
     if (set.testFlag(QMessageBox::Cancel))

@@ -35,7 +35,8 @@ public:
         layout->addWidget(button);
         layout->addWidget(answer);
         QObject::connect(button, &QPushButton::clicked, this, [this, &app] {
-            const int a = app.dialogs().msgBox(QStringLiteral("Delete this record?"), Buttons::YesNo, Icon::Question);
+            const int a = app.dialogs().msgBox(QStringLiteral("Delete this record?"), Buttons::YesNo, Icon::Question,
+                                               std::nullopt, OnYes::Loses);
             answer->setText(a == AnsYes ? QStringLiteral("deleted") : QStringLiteral("kept"));
         });
     }
@@ -56,6 +57,7 @@ TEST(WindowSetup, FakesAnswerAndAnUnexpectedModalDialogFailsInsteadOfHanging) {
     EXPECT_EQ(w.answer->text(), QStringLiteral("deleted"));
     ASSERT_EQ(t.dialogs.messages(), QStringList(2, QStringLiteral("Delete this record?")));
     EXPECT_EQ(t.dialogs.last().buttons, Buttons::YesNo);
+    EXPECT_EQ(t.dialogs.last().defaultButton, 2) << "No: its Yes deletes";
     EXPECT_EQ(t.dialogs.last().title, kAppTitle);
 
     // A click nobody scripted fails the test and the fake gives the safe answer.
@@ -97,6 +99,7 @@ TEST(QtDialogs, SetsUpMessageBoxesAsAsked) {
         QList<SB> shown;
         SB def;
         SB escape;
+        OnYes onYes = OnYes::Unsaid;
     } const cases[] = {
         {Buttons::OK, 1, {SB::Ok}, SB::Ok, SB::Ok},
         {Buttons::OKCancel, 2, {SB::Ok, SB::Cancel}, SB::Cancel, SB::Cancel},
@@ -105,13 +108,19 @@ TEST(QtDialogs, SetsUpMessageBoxesAsAsked) {
         {Buttons::YesNoCancel, 1, {SB::Yes, SB::No, SB::Cancel}, SB::Yes, SB::Cancel},
         {Buttons::RetryCancel, 1, {SB::Retry, SB::Cancel}, SB::Retry, SB::Cancel},
         {Buttons::YesNo, 3, {SB::Yes, SB::No}, SB::No, SB::No},  // past the last button: the last
+        // A question whose Yes loses: Enter keeps, whichever default was named.
+        {Buttons::YesNo, 1, {SB::Yes, SB::No}, SB::No, SB::No, OnYes::Loses},
+        {Buttons::OKCancel, 1, {SB::Ok, SB::Cancel}, SB::Cancel, SB::Cancel, OnYes::Loses},
+        {Buttons::YesNoCancel, 2, {SB::Yes, SB::No, SB::Cancel}, SB::Cancel, SB::Cancel, OnYes::Loses},
     };
     int n = 0;
     for (const Case& c : cases) {
         ++n;
         QMessageBox box;
-        PrepareMessageBox(box, {QStringLiteral("Line one\r\nLine <b>two</b>"), c.buttons, Icon::Question, std::nullopt,
-                                c.defaultButton});
+        MessageBoxSpec spec{QStringLiteral("Line one\r\nLine <b>two</b>"), c.buttons, Icon::Question, std::nullopt,
+                            c.defaultButton};
+        spec.onYes = c.onYes;
+        PrepareMessageBox(box, spec);
         QList<SB> shown;
         for (QAbstractButton* b : box.buttons()) shown << box.standardButton(b);
         std::sort(shown.begin(), shown.end());
