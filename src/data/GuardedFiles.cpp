@@ -1,13 +1,27 @@
 #include "data/GuardedFiles.h"
 
 #include "data/App.h"
+#include "data/CrusadeSet.h"
+#include "data/DataStore.h"
 #include "data/Errors.h"
+#include "data/Messages.h"
 
 #include <utility>
 
 namespace fennick {
 
 GuardedFiles::OwnSave::OwnSave(App& app, QList<OwnFile> kinds) : guard_(app.guardedFiles), kinds_(std::move(kinds)) {
+    if (kinds_ != CrusadeSetKinds() && DataFileLost(app))
+        for (const OwnFile kind : kinds_)
+            if (const CrusadeFileKind* k = CrusadeFileKindOf(kind); k && !k->appended)
+                throw VbError(err::PathNotFound,
+                              app.crusade.file.whatWasLost() + NewLine + QStringLiteral("The crusade's ") +
+                                  QLatin1String(k->what) +
+                                  QStringLiteral(" was not written: the files there are not those of the crusade "
+                                                 "Fennick holds.") +
+                                  NewLine +
+                                  QStringLiteral("When the crusade is closed, its files can be saved in another "
+                                                 "folder."));
     guard_.allowed_ += kinds_;
 }
 

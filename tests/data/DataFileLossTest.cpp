@@ -15,6 +15,8 @@
 #include "data/LostCrusade.h"
 #include "data/RecordFile.h"
 #include "data/SideFiles.h"
+#include "tables/MemberEditor.h"
+#include "tables/Preferences.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -364,6 +366,39 @@ TEST(FolderGone, ClosingOffersToSaveTheCrusadeInAnotherFolder) {
         ASSERT_TRUE(OpenCrusade(s.app, target));
         EXPECT_EQ(s.app.crusade.RecCount, 4);
         EXPECT_EQ(ReadRecord(s.app, 4).FName.trimmed(), "Eve");
+    }
+}
+
+// The crusade's folder moved away and a copy of it put back: no route that writes the
+// crusade's settings file or church member list writes the copy's, and each says why.
+TEST(FolderGone, NoSideFileOfTheCopyPutBackIsWritten) {
+    for (const bool members : {false, true}) {
+        SCOPED_TRACE(members ? "a member changed" : "Preferences' Save");
+        OpenSpring s;
+        ASSERT_TRUE(s.open());
+        const QDir moved(s.t.path("moved"));
+        ASSERT_TRUE(QDir().rename(s.folder, moved.path()));
+        ASSERT_TRUE(QDir().mkpath(s.folder));
+        const QStringList names = moved.entryList(QDir::Files);
+        for (const QString& n : names) ASSERT_TRUE(QFile::copy(moved.filePath(n), s.in(n)));
+
+        const VbError e = Refused([&] {
+            MemberForm member;
+            PreferencesForm prefs;
+            if (members) {
+                Members_Load(s.app, member);
+                member.FName = QStringLiteral("Anne");
+                SaveMemChanges(s.app, member);
+            } else {
+                frmTab_Load(s.app, prefs);
+                prefs.CrNameM_Box = QStringLiteral("Autumn");
+                MarkChange(prefs, QStringLiteral("CrNameM_Box"));
+                btnSave_Click(s.app, prefs);
+            }
+        });
+        EXPECT_TRUE(e.description().startsWith(s.app.crusade.file.whatWasLost())) << e.description().toStdString();
+        for (const QString& n : names)
+            EXPECT_EQ(ReadFileBytes(s.in(n)), ReadFileBytes(moved.filePath(n))) << n.toStdString();
     }
 }
 

@@ -51,9 +51,10 @@ protected:
 
     void loseTheCrusade() {
         if (GetParam().byChangeMeeting) {
-            // Once spring is written on its way out, neither winter nor spring can be opened.
+            // Once spring is written on its way out (the program's own file last), neither
+            // winter nor spring can be opened.
             t.files.afterCall = [this](const QString& call) {
-                if (call != QStringLiteral("save ") + t.path("data/spring.inf")) return;
+                if (call != QStringLiteral("save ") + IniFilePath(app)) return;
                 block(winter);
                 block(file);
             };
