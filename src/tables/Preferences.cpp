@@ -84,11 +84,11 @@ struct CheckedNumbers {
     float right = 0;
 };
 
-// The refusal of a number box: its message, then the General tab with the box focused.
-bool Refuse(App& app, PreferencesForm& form, const QString& box, const QString& text) {
+// The refusal of a box: its message, then its tab (the General tab's for a number box)
+// with the box focused.
+bool Refuse(App& app, PreferencesForm& form, const QString& box, const QString& text, int tab = kGeneralTab) {
     app.dialogs().msgBox(text, Buttons::OK, Icon::Exclamation);
-    form.Tab = kGeneralTab;
-    form.btnPrintTeams = false;
+    tabPref_Click(form, tab);
     form.Focus = box;
     form.SelectFocus = true;
     return false;
@@ -136,6 +136,39 @@ std::optional<CheckedNumbers> CheckNumbers(App& app, PreferencesForm& form) {
     if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), QStringLiteral("Move Right (mm)"), n.right))
         return std::nullopt;
     return n;
+}
+
+// The teams whose boxes changed since loading, checked before anything is copied. The
+// settings file keeps a team as its name and telephone joined by ":" and split again at
+// the first one: a name holding one would come back cut there.
+bool CheckTeams(App& app, PreferencesForm& form) {
+    for (int i = 1; i <= kTeams; ++i) {
+        const QString& name = form.Team[size_t(i)];
+        const QString& phone = form.TmPhone[size_t(i)];
+        if (name == form.loaded.Team[size_t(i)] && phone == form.loaded.TmPhone[size_t(i)]) continue;
+        const int tab = i <= kTeams / 2 ? kTeamTab : kTeamTab + 1;
+        const QString team = QStringLiteral("Team %1").arg(i);
+        const auto tooLong = [&](const char* box, const QString& what, qsizetype length, int most) {
+            return Refuse(app, form, Indexed(box, i),
+                          QStringLiteral("%1's %2 is %3 characters long: it can have at most %4, as many as the "
+                                         "printouts have room for.")
+                              .arg(team, what)
+                              .arg(length)
+                              .arg(most),
+                          tab);
+        };
+        if (name.size() > kTeamNameLength) return tooLong("Team", QStringLiteral("name"), name.size(), kTeamNameLength);
+        if (phone.size() > kTeamPhoneLength)
+            return tooLong("TmPhone", QStringLiteral("telephone"), phone.size(), kTeamPhoneLength);
+        if (name.contains(u':'))
+            return Refuse(app, form, Indexed("Team", i),
+                          team + QStringLiteral("'s name \"") + name +
+                              QStringLiteral("\" holds a colon (:). The crusade's settings file keeps a team's name "
+                                             "and telephone joined by a colon, so a name cannot hold one: type it "
+                                             "without."),
+                          tab);
+    }
+    return true;
 }
 
 QString EraseQuestion(int newLast, int oldLast) {
@@ -452,7 +485,7 @@ bool SavePreferences(App& app, PreferencesForm& form) {
     // The dialog belongs to the crusade it was loaded from; it never writes another one's.
     if (form.DataFile != app.program.DataFile) return true;
     const auto numbers = CheckNumbers(app, form);
-    if (!numbers) return false;
+    if (!numbers || !CheckTeams(app, form)) return false;
     const SettingsBefore before(app);
     const int oldLast = int(Val(form.loaded.LastMeetingBox));
     CopyBoxes(app, form, *numbers);

@@ -21,6 +21,12 @@ namespace fennick {
 class App;
 class MainScreen;
 
+// The longest name and telephone a team is given: the printouts fit a name to its column,
+// cut where it must be, and print the telephone whole beside it, which at this length
+// stays on the page.
+inline constexpr int kTeamNameLength = 30;
+inline constexpr int kTeamPhoneLength = 24;
+
 // The boxes of the six tabs, as shown or typed. Arrays are indexed as the controls are
 // (prefDec(1)..prefDec(9), Team(1)..Team(40)); index 0 is unused.
 struct PreferenceBoxes {
@@ -107,10 +113,12 @@ bool btnCancel_Click(App& app, PreferencesForm& form);
 // the last meeting was refused. True when the dialog is to close.
 bool btnSave_Click(App& app, PreferencesForm& form);
 // Copies the boxes into the settings and writes the settings file; nothing when nothing
-// changed. False when a number box was refused (after its message, before anything was
-// copied) or the user refused the change of the last meeting (the other settings are
-// saved); the focus is on that box. When the file cannot be written, VbError passes to the
-// caller with the settings as they were before and the dialog still marked changed.
+// changed. False when a number box or a changed team was refused (a name holding ":", a
+// name or telephone longer than kTeamNameLength or kTeamPhoneLength), after its message
+// and before anything was copied, or when the user refused the change of the last meeting
+// (the other settings are saved); the focus is on that box. When the file cannot be
+// written, VbError passes to the caller with the settings as they were before and the
+// dialog still marked changed.
 bool SavePreferences(App& app, PreferencesForm& form);
 
 }  // namespace fennick

@@ -66,6 +66,8 @@ TEST_F(Prefs, EveryKindOfEditIsWrittenAndReadBack) {
     edit(QStringLiteral("prefSerm(40)"), QStringLiteral("The Last Word"));
     edit(QStringLiteral("Team(7)"), QStringLiteral("Red"));
     edit(QStringLiteral("TmPhone(7)"), QStringLiteral("555-0107"));
+    edit(QStringLiteral("Team(22)"), QString(kTeamNameLength, u'N'));
+    edit(QStringLiteral("TmPhone(22)"), QString(kTeamPhoneLength, u'5'));
     edit(QStringLiteral("Team(1)"), QString());
     edit(QStringLiteral("TmPhone(1)"), QString());
     Team_DblClick(form, 21);
@@ -97,15 +99,18 @@ TEST_F(Prefs, EveryKindOfEditIsWrittenAndReadBack) {
     EXPECT_EQ(s.SermonTitles[40], QStringLiteral("The Last Word"));
     EXPECT_EQ(s.TeamNames[7], QStringLiteral("Red:555-0107"));
     EXPECT_EQ(s.TeamNames[21], QStringLiteral("Team #21:"));
+    EXPECT_EQ(s.TeamNames[22], QString(kTeamNameLength, u'N') + u':' + QString(kTeamPhoneLength, u'5'));
     EXPECT_EQ(s.LastMeeting, 10);
 }
 
-// A refused number names its box, keeps the dialog open on it, and copies nothing.
-TEST_F(Prefs, EveryRefusedNumberLeavesTheFileAsItWas) {
+// A refused number or team names its box, keeps the dialog open on it, and copies nothing.
+TEST_F(Prefs, EveryRefusedBoxLeavesTheFileAsItWas) {
+    const QByteArray longName(kTeamNameLength + 1, 'W'), longPhone(kTeamPhoneLength + 1, '5');
     const struct Case {
         const char* box;
         const char* text;
         const char* named;
+        int tab = 1;
     } cases[] = {
         {"LastMeetingBox", "0", "The Last Meeting"},      {"LastMeetingBox", "41", "The Last Meeting"},
         {"LastMeetingBox", "7x", "The Last Meeting"},     {"PrintCutOffBox", "40", "The Print Cut Off"},
@@ -113,6 +118,9 @@ TEST_F(Prefs, EveryRefusedNumberLeavesTheFileAsItWas) {
         {"bxSabAM1", "3.5", "Each Sabbath AM Meeting"},   {"ResNumMM", "10000", "The Reserved Number"},
         {"ResNumMM", "", "The Reserved Number"},          {"bxLabelTop", "abc", "Move Down (mm)"},
         {"bxLabelRight", "", "Move Right (mm)"},
+        {"Team(7)", "Youth: East", "Team 7's name \"Youth: East\" holds a colon", 5},
+        {"Team(27)", longName.constData(), "Team 27's name is 31 characters long", 6},
+        {"TmPhone(7)", longPhone.constData(), "Team 7's telephone is 25 characters long", 5},
     };
     const QByteArray before = ReadFileBytes(infoFile);
     for (const Case& c : cases) {
@@ -124,9 +132,10 @@ TEST_F(Prefs, EveryRefusedNumberLeavesTheFileAsItWas) {
         t.dialogs.clear();
         EXPECT_FALSE(btnSave_Click(app, form));
         ASSERT_EQ(t.dialogs.messages().size(), 1u);
-        EXPECT_TRUE(t.dialogs.messages().front().startsWith(QLatin1String(c.named)));
+        EXPECT_TRUE(t.dialogs.messages().front().startsWith(QLatin1String(c.named)))
+            << t.dialogs.messages().front().toStdString();
         EXPECT_EQ(form.Focus, QLatin1String(c.box));
-        EXPECT_EQ(form.Tab, 1);
+        EXPECT_EQ(form.Tab, c.tab);
         EXPECT_TRUE(form.PrefsChanged);
         EXPECT_EQ(app.settings.CrusadeName, QStringLiteral("spring"));
         EXPECT_EQ(ReadFileBytes(infoFile), before);

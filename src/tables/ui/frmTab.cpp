@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace fennick {
@@ -302,11 +303,14 @@ QWidget* frmTab::teamsTab(int first) {
     for (int i = first; i < first + 20; ++i) {
         const int row = 2 + i - first;
         grid->addWidget(add(new QLabel(QString::number(i), frame), Indexed("lblTeam", i)), row, 0);
-        QWidget* name = textBox(Indexed("Team", i), frame);
+        auto* name = static_cast<QLineEdit*>(textBox(Indexed("Team", i), frame));
         name->installEventFilter(this);
         name->setToolTip(QStringLiteral("Double-click for the name \"Team #%1\"").arg(i));
+        name->setMaxLength(kTeamNameLength);
         grid->addWidget(name, row, 1);
-        grid->addWidget(textBox(Indexed("TmPhone", i), frame), row, 2);
+        auto* phone = static_cast<QLineEdit*>(textBox(Indexed("TmPhone", i), frame));
+        phone->setMaxLength(kTeamPhoneLength);
+        grid->addWidget(phone, row, 2);
     }
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 1);
@@ -387,7 +391,11 @@ void frmTab::collect() {
 void frmTab::present() {
     for (const QString& name : PreferenceTextBoxes()) {
         auto* box = static_cast<QLineEdit*>(control(name));
-        if (box->text() != *form_.text(name)) box->setText(*form_.text(name));
+        if (box->text() == *form_.text(name)) continue;
+        // A text longer than its box takes (a team name kept before the box had its limit)
+        // is shown whole, never cut.
+        box->setMaxLength(std::max(box->maxLength(), int(form_.text(name)->size())));
+        box->setText(*form_.text(name));
     }
     auto check = [this](const char* name, bool on) {
         static_cast<QAbstractButton*>(control(QLatin1String(name)))->setChecked(on);

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace fennick;
 using namespace fennick::test;
 
@@ -71,6 +73,8 @@ protected:
 // Edit Team Names opens the dialog on the team tab with its print button; the Preferences
 // item then only brings it forward, its boxes as typed.
 TEST_F(TableDialogsTest, TeamNamesOpenTheTeamTabAndASecondOpeningKeepsTheBoxes) {
+    const QString kept = QString(kTeamNameLength + 10, u'K') + QStringLiteral(":555-0104");
+    app.settings.TeamNames[4] = kept;  // from before the boxes had their limits
     trigger("mnuEditTeamNames");
     QPointer<frmTab> dialog = shown<frmTab>("frmTab");
     ASSERT_NE(dialog, nullptr);
@@ -78,6 +82,15 @@ TEST_F(TableDialogsTest, TeamNamesOpenTheTeamTabAndASecondOpeningKeepsTheBoxes) 
     EXPECT_EQ(dialog->findChild<QTabWidget*>(QStringLiteral("tabPref"))->currentIndex(), 4);
     EXPECT_TRUE(dialog->control(QStringLiteral("btnPrintTeams"))->isVisible());
     EXPECT_TRUE(app.msg.MsgText.isEmpty());
+
+    // A paste longer than a team's name or telephone may be is cut at the box's limit; a
+    // longer name kept in the settings is shown whole.
+    for (const auto& [name, most] : {std::pair{"Team(3)", kTeamNameLength}, {"TmPhone(3)", kTeamPhoneLength}}) {
+        box(dialog, name)->insert(QString(1 << 20, u'W'));
+        EXPECT_EQ(box(dialog, name)->text().size(), most) << name;
+        box(dialog, name)->clear();
+    }
+    EXPECT_EQ(box(dialog, "Team(4)")->text() + u':' + box(dialog, "TmPhone(4)")->text(), kept);
 
     box(dialog, "Team(3)")->selectAll();
     QTest::keyClicks(box(dialog, "Team(3)"), QStringLiteral("Red"));
@@ -90,6 +103,7 @@ TEST_F(TableDialogsTest, TeamNamesOpenTheTeamTabAndASecondOpeningKeepsTheBoxes) 
     QTest::mouseClick(static_cast<QPushButton*>(dialog->control(QStringLiteral("btnSave"))), Qt::LeftButton);
     EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
     EXPECT_EQ(app.settings.TeamNames[3], QStringLiteral("Red:"));
+    EXPECT_EQ(app.settings.TeamNames[4], kept);
     EXPECT_TRUE(FileLines(t.path("data/spring.inf")).contains("Red:"));
 }
 
