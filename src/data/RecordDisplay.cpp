@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <exception>
@@ -294,6 +295,14 @@ bool ShowRecord(App& app, RecordScreen& form) {
     return true;
 }
 
+QString ScreenCaption(const App& app, bool addName) {
+    static const QRegularExpression word(QStringLiteral("\\bcrusade\\b"), QRegularExpression::CaseInsensitiveOption);
+    QString name = RTrim(app.settings.CrusadeName);
+    if (!word.match(name).hasMatch()) name += QStringLiteral(" Crusade");
+    return (addName ? QStringLiteral("Fennick Add Name Screen: ") : QStringLiteral("Fennick Edit Screen: ")) + name +
+           QStringLiteral(" (Meeting # ") + Plain(app.settings.LastMeeting) + u')';
+}
+
 void ShowListCaption(App& app, RecordScreen& form, QString& title) {
     const auto [kind, arg] = SplitViewKind(app.view.ReportKind);
     if (!arg.isNull()) app.msg.ScratchVar = arg;
@@ -316,8 +325,7 @@ void ShowListCaption(App& app, RecordScreen& form, QString& title) {
     PutText(form, QStringLiteral("EditLabel"), title);
     PutText(form, QStringLiteral("RecordCounter"),
             Plain(app.view.CurIndexPos) + QStringLiteral(" of ") + Plain(app.view.ReportCount));
-    form.setCaption(QStringLiteral("Fennick Edit Screen: ") + RTrim(app.settings.CrusadeName) +
-                    QStringLiteral(" Crusade (Meeting # ") + Plain(app.settings.LastMeeting) + QStringLiteral(")"));
+    form.setCaption(ScreenCaption(app, false));
 }
 
 QStringList CaptionedViewKinds() {

@@ -29,6 +29,12 @@ ViewKindParts SplitViewKind(const QString& reportKind);
 // window ends the new name of add mode that was on it (NewEntryOnScreen).
 bool ShowRecord(App& app, RecordScreen& form);
 
+// The caption of a record screen: "Fennick Edit Screen: " (addName: "Fennick Add Name
+// Screen: "), the crusade's name without trailing blanks, followed by " Crusade" unless it
+// holds that word already ("Spring Crusade 2026"), and " (Meeting # " with the last
+// meeting and ")".
+QString ScreenCaption(const App& app, bool addName);
+
 // Sets the list title of the current view (returned in title, kept for kinds without a
 // title of their own), shows it in EditLabel, highlights the fields the view is keyed
 // on, fills RecordCounter ("n of m") and sets the window caption.

@@ -5,7 +5,9 @@
 #include "data/BulkWrite.h"
 #include "data/Errors.h"
 #include "data/InfoFile.h"
+#include "data/RecordDisplay.h"
 #include "data/Text.h"
+#include "mainwindow/MainScreen.h"
 #include "mainwindow/SaveRecord.h"
 #include "platform/Dialogs.h"
 #include "tables/AttendanceErase.h"
@@ -498,6 +500,8 @@ bool SavePreferences(App& app, PreferencesForm& form) {
         before.restore(app);
         throw;
     }
+    // The main window's caption names the crusade and its last meeting.
+    if (MainScreen* mainWindow = app.hooks.editForm) mainWindow->setCaption(ScreenCaption(app, app.crusade.AddMode));
     // An erase that stopped part way leaves the boxes unsaved: saving again erases the rest.
     if (lastMeetingTaken && numbers->last < oldLast && !EraseLaterAttendance(app, numbers->last, oldLast)) return false;
     // What was written is what the boxes are now compared against.

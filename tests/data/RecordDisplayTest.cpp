@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace fennick;
 using namespace fennick::test;
 
@@ -121,6 +123,16 @@ TEST_F(RecordDisplayTest, ListCaptionCounterAndCaptionOnBothScreens) {
     // The attendance screen has no Age box: the highlight is skipped.
     EXPECT_EQ(attend.highlighted(), QStringList());
     EXPECT_EQ(screen.highlighted(), QStringList{QStringLiteral("Age")});
+
+    // A name that says "Crusade" already is not followed by the word again.
+    for (const auto& [name, shown] : {std::pair{"Spring Crusade 2026", "Spring Crusade 2026"},
+                                      {"Fall crusade  ", "Fall crusade"},
+                                      {"Crusaders", "Crusaders Crusade"}}) {
+        app.settings.CrusadeName = QLatin1String(name);
+        QString title;
+        ShowListCaption(app, screen, title);
+        EXPECT_EQ(screen.caption(), QStringLiteral("Fennick Edit Screen: %1 (Meeting # 7)").arg(QLatin1String(shown)));
+    }
 }
 
 // --- ShowRecord -----------------------------------------------------------------------------

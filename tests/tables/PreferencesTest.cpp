@@ -2,6 +2,7 @@
 // writes, what it refuses, and the questions of the last meeting.
 
 #include "CrusadeOnDisk.h"
+#include "FakeScreen.h"
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
 #include "data/Errors.h"
@@ -49,6 +50,8 @@ struct Prefs : ::testing::Test {
 
 // Each kind of edit reaches the settings file and reads back as typed.
 TEST_F(Prefs, EveryKindOfEditIsWrittenAndReadBack) {
+    FakeScreen mainWindow;
+    app.hooks.editForm = &mainWindow;
     edit(QStringLiteral("CrNameM_Box"), QStringLiteral("Autumn Meetings"));
     edit(QStringLiteral("CrDateM_Box"), QStringLiteral("10/4/2026"));
     edit(QStringLiteral("bxSabAM2"), QString());
@@ -75,6 +78,8 @@ TEST_F(Prefs, EveryKindOfEditIsWrittenAndReadBack) {
 
     ASSERT_TRUE(btnSave_Click(app, form));
     EXPECT_FALSE(form.PrefsChanged);
+    // The main window's caption names the crusade as saved, before another record is shown.
+    EXPECT_EQ(mainWindow.caption(), QStringLiteral("Fennick Edit Screen: Autumn Meetings Crusade (Meeting # 10)"));
     EXPECT_EQ(form.bxSabAM[2], QStringLiteral("0"));  // an emptied box shows 0
     EXPECT_EQ(app.program.LabelOffsetDown, 2.5f);
     EXPECT_TRUE(t.dialogs.messages().isEmpty());
