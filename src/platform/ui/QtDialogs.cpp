@@ -503,6 +503,10 @@ std::optional<PrinterChoice> QtDialogs::selectPrinter(const PrinterDialogSpec& s
     dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                    QAbstractPrintDialog::PrintShowPageSize);
     CheckPdfFileOnOk(dlg, spec.refusal);
+    // The file printed to last is proposed again, in place of Qt's name in the working
+    // folder, which is the program's own.
+    if (auto* file = dlg.findChild<QLineEdit*>(QStringLiteral("filename")); file && !lastPdf_.isEmpty())
+        file->setText(lastPdf_);
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
 
     PrinterChoice c;
@@ -511,7 +515,7 @@ std::optional<PrinterChoice> QtDialogs::selectPrinter(const PrinterDialogSpec& s
     c.fromPage = range ? printer.fromPage() : spec.minPage;
     c.toPage = range ? printer.toPage() : spec.maxPage;
     c.toPdf = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
-    if (c.toPdf) c.pdfPath = printer.outputFileName();
+    if (c.toPdf) c.pdfPath = lastPdf_ = printer.outputFileName();
     c.printerName = printer.printerName();
     return c;
 }

@@ -48,6 +48,7 @@ public:
 
 private:
     QPointer<QWidget> parent_;
+    QString lastPdf_;  // the PDF file the printer dialog last printed to
 };
 
 }  // namespace fennick

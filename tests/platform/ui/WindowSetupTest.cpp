@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextLayout>
@@ -307,6 +310,30 @@ TEST(QtDialogs, AFileDialogOpensAtTheFolderAndNameProposed) {
         EXPECT_EQ(shownFile.toStdString(), c.shownFile.toStdString());
     }
     test::ModalGuard::allow(false);
+}
+
+// The printer dialog proposes the PDF file printed to last, in its folder, each time after.
+TEST(QtDialogs, ThePrinterDialogProposesThePdfFilePrintedToLast) {
+    QTemporaryDir dir;
+    const QString chosen = QDir(dir.path()).filePath(QStringLiteral("teams.pdf"));
+    QtDialogs dialogs;
+    QStringList proposed;
+    test::ModalGuard::allow(true);
+    for (int run = 0; run < 3; ++run) {
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* file = dlg ? dlg->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+            if (!file) return;
+            proposed << file->text();
+            file->setText(chosen);  // printed to there each time
+            dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        });
+        dialogs.selectPrinter(PrinterDialogSpec());
+    }
+    test::ModalGuard::allow(false);
+    ASSERT_EQ(proposed.size(), 3);
+    EXPECT_NE(proposed[0], chosen);
+    EXPECT_EQ(proposed.mid(1), QStringList({chosen, chosen}));
 }
 
 }  // namespace
