@@ -73,21 +73,10 @@ void PrintList(App& app, Printer& p) {
 void SortMembers(App& app) {
     BusyGuard hourglass(app.platform.busy);
     Crusade& c = app.crusade;
-    const int n = c.MemberCount;
-    if (n <= 1) return;
     QList<QByteArray>& list = c.MemberNames;
-    int gap = n;
-    bool swapped = true;
-    while (gap > 1 || swapped) {
-        gap = NextCombGap(gap);
-        swapped = false;
-        for (int i = 1; i + gap <= n; ++i) {
-            if (CompareBytes(Mid(list[i], 5), Mid(list[i + gap], 5)) > 0) {
-                list[i].swap(list[i + gap]);
-                swapped = true;
-            }
-        }
-    }
+    CombSort(
+        c.MemberCount, [&](int i, int j) { return CompareBytes(Mid(list[i], 5), Mid(list[j], 5)) > 0; },
+        [&](int i, int j) { list[i].swap(list[j]); });
 }
 
 void PrintMembers(App& app) {
