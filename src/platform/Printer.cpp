@@ -61,14 +61,18 @@ void Printer::placeText(const QString& text) {
     }
     if (!text.isEmpty()) {
         PrintedItem it;
-        it.kind = PrintedItem::Kind::Text;
-        it.page = page_;
         it.x = x_;
         it.y = y_;
         it.text = text;
-        it.font = font_;
-        doc_.items.append(it);
+        put(it);
     }
+    doc_.pageCount = std::max(doc_.pageCount, page_);
+}
+
+void Printer::put(PrintedItem item) {
+    item.page = page_;
+    item.font = font_;
+    doc_.items.append(item);
     doc_.pageCount = std::max(doc_.pageCount, page_);
 }
 
@@ -536,15 +540,12 @@ void Printer::printOnLine(const QString& text) {
 void Printer::line(double x1, double y1, double x2, double y2) {
     PrintedItem it;
     it.kind = PrintedItem::Kind::Line;
-    it.page = page_;
     it.x = x1;
     it.y = y1;
     it.x2 = x2;
     it.y2 = y2;
     it.drawWidth = drawWidth_;
-    it.font = font_;
-    doc_.items.append(it);
-    doc_.pageCount = std::max(doc_.pageCount, page_);
+    put(it);
     x_ = x2;
     y_ = y2;
 }
