@@ -21,12 +21,12 @@ namespace {
 constexpr int kPerSheet = 10;
 constexpr double kFirstRow = 1.0;
 constexpr double kRowPitch = 5.08;  // two inches: the height of a card
-constexpr double kColumn1 = 0.55;
-constexpr double kColumn2 = 11.0;
 constexpr double kSecondItem = 5.0;  // from the column's edge
 constexpr double kTeamItem = 7.0;
 // What a line of a card may take across: a four-inch card less its margins.
 constexpr double kCardTextWidth = 9.9;
+// The two cards across the sheet, from their edges to the end of their lines.
+const QList<SheetColumn> kCards{{0.55, 0.55 + kCardTextWidth}, {11.0, 11.0 + kCardTextWidth}};
 
 const QString kIntCard = QStringLiteral("IntCard");
 // The captions of the card's church and media.
@@ -138,9 +138,9 @@ void PrintCardText(Printer& p, const InterestCard& card, QString InterestCard::*
 
 // One row of count cards (1 or 2); the row's top moves down by a card's height. The place
 // of a missing card stays blank, captions and all.
-void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count, double& top, double right,
-              const CardNames& names) {
-    const std::array<double, 2> edge{kColumn1 + right, kColumn2 + right};
+void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count, double& top,
+              const QList<SheetColumn>& columns, const CardNames& names) {
+    const std::array<double, 2> edge{columns[0].left, columns[1].left};
     const double cardBottom = top + kRowPitch;
     p.setCurrentY(top);
     top = cardBottom;
@@ -151,7 +151,7 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
     auto line = [&](QString InterestCard::*first, QString InterestCard::*second, double at,
                     const QString& prefix = QString()) {
         for (size_t c = 0; c < count; ++c) {
-            const double cardRight = edge[c] + kCardTextWidth + p.textWidth(QStringLiteral(" "));
+            const double cardRight = columns[qsizetype(c)].right + p.textWidth(QStringLiteral(" "));
             p.setCurrentX(edge[c]);
             PrintCardText(p, cards[c], first, second ? edge[c] + at : cardRight, prefix, names);
             if (!second) continue;
@@ -188,7 +188,7 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
 void DrawCards(App& app) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
-    const double right = app.program.LabelOffsetRight / 10.0;
+    const QList<SheetColumn> columns = OffsetColumns(app, kCards);
     const double firstTop = kFirstRow + app.program.LabelOffsetDown / 10.0;
     p.print();
     p.setFont(ReportFont(5));
@@ -213,7 +213,7 @@ void DrawCards(App& app) {
             ++onSheet;
             row[count] = cards[card++];
         }
-        PrintRow(p, row, count, top, right, names);
+        PrintRow(p, row, count, top, columns, names);
     }
 }
 

@@ -18,7 +18,8 @@ namespace {
 constexpr int kAcross = 3;
 constexpr int kPerSheet = 30;
 constexpr double kRowPitch = 2.52;
-constexpr std::array<double, kAcross> kColumns{0.5, 7.5, 14.5};
+// The labels across the sheet: a text stops where the next label begins.
+const QList<SheetColumn> kColumns{{0.5, 7.5}, {7.5, 14.5}, {14.5, 21.5}};
 constexpr double kFirstRow = 1.0;
 
 // The decision's title for a decision view, by the number its kind ends with.
@@ -69,7 +70,7 @@ namespace {
 void DrawLabels(App& app, int firstSheet, int lastSheet) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
-    const double right = app.program.LabelOffsetRight / 10.0;
+    const QList<SheetColumn> columns = OffsetColumns(app, kColumns);
     const double top = app.program.LabelOffsetDown / 10.0 + kFirstRow;
     p.setFont(ReportFont(1));
 
@@ -99,14 +100,13 @@ void DrawLabels(App& app, int firstSheet, int lastSheet) {
         y += kRowPitch;
         for (QString MailLabel::*line : {&MailLabel::line1, &MailLabel::line2, &MailLabel::line3}) {
             for (size_t c = 0; c < kAcross; ++c) {
-                p.setCurrentX(right + kColumns[c]);
-                // A line stops where the next label begins, or at the printable area; the
-                // state and zip of the last line are whole.
-                const double end = c + 1 < kAcross ? right + kColumns[c + 1] : Printer::kPrintableRightCm;
+                const SheetColumn& column = columns[qsizetype(c)];
+                p.setCurrentX(column.left);
+                // The state and zip of the last line are whole.
                 if (line == &MailLabel::line3)
-                    p.printOnLine(row[c].city, row[c].line3.mid(row[c].city.size()), end);
+                    p.printOnLine(row[c].city, row[c].line3.mid(row[c].city.size()), column.right);
                 else
-                    p.printOnLine(row[c].*line, end, Printer::Fit::Cut);
+                    p.printOnLine(row[c].*line, column.right, Printer::Fit::Cut);
             }
             p.print();
         }

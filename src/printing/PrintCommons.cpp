@@ -10,6 +10,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -122,6 +123,15 @@ Printer::Part DecisionTitlePart(const App& app, int decision) {
     const auto& titles = app.settings.DecisionNames;
     const QString title = decision >= 1 && decision <= kDecisionCount ? titles[size_t(decision)] : QString();
     return NamePart(title, QStringList(titles.begin() + 1, titles.end()));
+}
+
+QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout) {
+    const double offset =
+        std::clamp(app.program.LabelOffsetRight / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
+    QList<SheetColumn> out;
+    for (const SheetColumn& c : layout)
+        out.append({std::max(0.0, c.left + offset), std::min(Printer::kPrintableRightCm, c.right + offset)});
+    return out;
 }
 
 void PrintFirstPageHeader(App& app, const TextParts& title) {

@@ -74,6 +74,23 @@ Printer::Part SermonTitlePart(const App& app, qint64 night);
 // The title of decision 1 to 9 among the decisions' titles.
 Printer::Part DecisionTitlePart(const App& app, int decision);
 
+// A column of a layout on the sheet: where its texts begin and where it ends (where the
+// next column begins, or the page's edge).
+struct SheetColumn {
+    double left = 0;
+    double right = 0;
+};
+// The farthest the label offset moves a layout either way: a sheet fed further askew than
+// that is not what the offset is for, and the narrowest layout, the interest cards, keeps
+// every text whole that far.
+inline constexpr double kLargestLabelOffsetCm = 1.5;
+// The columns of a layout on label sheets (mailing labels, interest cards, registration
+// lists, tickets) moved right by the label offset, LabelOffsetRight in millimetres (left
+// when it is negative) up to kLargestLabelOffsetCm, each narrowed to what printers print on
+// the sheet: none begins left of the sheet's edge nor reaches past the printable area's
+// right edge.
+QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout);
+
 // Where the headers print LastMeeting: a title before it is condensed to end there.
 inline constexpr double kHeaderMeetingX = 18.5;
 
