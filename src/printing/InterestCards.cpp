@@ -173,8 +173,11 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
 
     // The notes take the lines left on the card.
     const int room = std::max(1, int(std::floor((cardBottom - p.currentY()) / p.textHeight())));
-    const std::array<Printer::FittedLines, 2> notes{p.fitLines(cards[0].notes, kCardTextWidth, room),
-                                                    p.fitLines(cards[1].notes, kCardTextWidth, room)};
+    const auto notesOf = [&](size_t c) {
+        const SheetColumn& column = columns[qsizetype(c)];
+        return p.fitLines(cards[c].notes, column.right - column.left, room);
+    };
+    const std::array<Printer::FittedLines, 2> notes{notesOf(0), notesOf(1)};
     const qsizetype lines = std::max<qsizetype>(1, std::max(notes[0].lines.size(), notes[1].lines.size()));
     for (qsizetype k = 0; k < lines; ++k) {
         for (size_t c = 0; c < 2; ++c) {
