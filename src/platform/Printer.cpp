@@ -343,15 +343,17 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
         return {withBlanks(whole, wholeWidth, stretch), free.contains(0), 0};
     }
     // The longest free parts are cut to one width, the room the others leave them, and
-    // narrower once more where the whole still runs long.
+    // narrower once more where the whole still runs long. The whole parts take their room
+    // as they stand in the text, with the blanks between free parts.
     QList<double> widths;
     for (const qsizetype i : free) widths << width(freeTexts[i]);
+    const double freeRoom = legibleRoom - (full - std::accumulate(widths.begin(), widths.end(), 0.0));
     QList<double> sorted = widths;
     std::sort(sorted.begin(), sorted.end());
-    double level = legibleRoom - wholeWidth;
+    double level = freeRoom;
     for (qsizetype k = 0; k < sorted.size(); ++k) {
-        const double share = (legibleRoom - wholeWidth - std::accumulate(sorted.begin(), sorted.begin() + k, 0.0)) /
-                             double(sorted.size() - k);
+        const double share =
+            (freeRoom - std::accumulate(sorted.begin(), sorted.begin() + k, 0.0)) / double(sorted.size() - k);
         if (share <= sorted[k]) {
             level = share;
             break;
