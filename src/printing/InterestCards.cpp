@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kPerSheet = 10;
 constexpr double kFirstRow = 1.0;
-constexpr double kRowPitch = 5.08;  // two inches: the height of a card
+constexpr double kRowPitch = 5.08;   // two inches: the height of a card
 constexpr double kSecondItem = 5.0;  // from the column's edge
 constexpr double kTeamItem = 7.0;
 // What a line of a card may take across: a four-inch card less its margins.
@@ -95,18 +95,20 @@ void NarrowKeptView(App& app) {
     SortIndex(app);
 }
 
-// The churches and the media the cards print, each kept apart from the others of its kind
-// where it is cut: the church names of the crusade and every church and media text of the
-// cards.
+// The people, the churches and the media the cards print, each kept apart from the others
+// of its kind where it is cut: the church names of the crusade and every church and media
+// text of the cards.
 struct CardNames {
+    PrintedPeople people;
     QStringList churches;
     QStringList media;
 };
 
 CardNames CardNamesOf(const App& app, const QList<InterestCard>& cards) {
     const auto& churches = app.settings.ReligionNames;
-    CardNames names{QStringList(churches.begin() + 1, churches.end()), {}};
+    CardNames names{{}, QStringList(churches.begin() + 1, churches.end()), {}};
     for (const InterestCard& card : cards) {
+        names.people.add(card.name);
         names.churches << card.church.mid(kReligion.size());
         names.media << card.advertising.mid(kMedia.size());
     }
@@ -115,9 +117,17 @@ CardNames CardNamesOf(const App& app, const QList<InterestCard>& cards) {
     return names;
 }
 
+// Prints the person's name of a card at CurrentX, staying on the line, to end before right.
+void PrintCardText(Printer& p, const InterestCard& card, PersonName InterestCard::*field, double right,
+                   const QString& prefix, const CardNames& names) {
+    p.printOnLine(
+        TextParts{WholePart(prefix)} << names.people.firstLast(card.*field) << WholePart(QStringLiteral("    ")),
+        right);
+}
+
 // Prints a text of a card at CurrentX, staying on the line, to end before right: the
-// names and the address may be cut, the church and the media too, as names of their
-// kinds after their captions, the city only up to its state and zip; the rest is whole.
+// address may be cut, the church and the media too, as names of their kinds after their
+// captions, the city only up to its state and zip; the rest is whole.
 void PrintCardText(Printer& p, const InterestCard& card, QString InterestCard::*field, double right,
                    const QString& prefix, const CardNames& names) {
     using Fit = Printer::Fit;
@@ -131,8 +141,7 @@ void PrintCardText(Printer& p, const InterestCard& card, QString InterestCard::*
                        NamePart(text.mid(caption), church ? names.churches : names.media)},
                       right);
     } else {
-        const bool free = field == &InterestCard::name || field == &InterestCard::address;
-        p.printOnLine(prefix + text, right, free ? Fit::Cut : Fit::Whole);
+        p.printOnLine(prefix + text, right, field == &InterestCard::address ? Fit::Cut : Fit::Whole);
     }
 }
 
@@ -148,8 +157,7 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
     // Two texts of each card on one line: at the edge and at the given distance from it,
     // the first ending before the second begins, and both within the card. The card's edge
     // is a margin like the page's: unlike the next column, it needs no blank before it.
-    auto line = [&](QString InterestCard::*first, QString InterestCard::*second, double at,
-                    const QString& prefix = QString()) {
+    auto line = [&](auto first, QString InterestCard::*second, double at, const QString& prefix = QString()) {
         for (size_t c = 0; c < count; ++c) {
             const double cardRight = columns[qsizetype(c)].right + p.textWidth(QStringLiteral(" "));
             p.setCurrentX(edge[c]);
@@ -247,7 +255,7 @@ void MarkPrinted(App& app, int fromSheet, int toSheet) {
 
 InterestCard InterestCardOf(const AttendeeRecord& r) {
     InterestCard c;
-    c.name = Text(r.FName.trimmed()) + QLatin1Char(' ') + Text(r.LName.bytes()) + QStringLiteral("    ");
+    c.name = PersonNameOf(r);
     c.team = Text(r.WorkerCode.bytes()) + QStringLiteral("/ ") + Text(r.RNum.bytes());
     const QByteArray map = r.MapCode.trimmed();
     c.map = map == "none" || map == "xxxx" ? QStringLiteral("  ") : Text(map);
