@@ -168,6 +168,20 @@ TextParts PrintedPeople::listField(const AttendeeRecord& r, const QString& befor
     return parts;
 }
 
+QByteArray InRoom(const QByteArray& text, int room) {
+    if (text.size() <= room) return text;
+    return room > 0 ? text.left(room - 1) + kAnsiCutMark : QByteArray();
+}
+
+QByteArray LastFirstInRoom(const QByteArray& last, const QByteArray& first, const QByteArray& after, int room) {
+    const QByteArray comma = ", ";
+    int lastRoom = int(last.size());
+    int firstRoom = int(first.size());
+    while (lastRoom + firstRoom > room - comma.size() - after.size() && lastRoom + firstRoom > 0)
+        --(lastRoom >= firstRoom ? lastRoom : firstRoom);
+    return InRoom(last, lastRoom) + comma + InRoom(first, firstRoom) + after;
+}
+
 QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout) {
     const double offset =
         std::clamp(app.program.LabelOffsetRight / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);

@@ -113,6 +113,14 @@ private:
     QHash<QString, QStringList> firstNames_;  // by the last name they go with
 };
 
+// The same for the lists of fixed width, in Windows-1252 characters: a text in the room of
+// its field, one too long ending in the mark, so that it never reads as a shorter text.
+inline constexpr char kAnsiCutMark = '\x85';
+QByteArray InRoom(const QByteArray& text, int room);
+// "Last, First" and what follows it (marks, whole) in room characters: where it is too
+// long, the longer of the two names gives way first, each cut ending in the mark.
+QByteArray LastFirstInRoom(const QByteArray& last, const QByteArray& first, const QByteArray& after, int room);
+
 // A column of a layout on the sheet: where its texts begin and where it ends (where the
 // next column begins, or the page's edge).
 struct SheetColumn {

@@ -41,15 +41,6 @@ Layout LayoutOf(RegistrationList list) {
     return {};
 }
 
-// The mark that ends a cut name, in Windows-1252.
-constexpr char kCutMark = '\x85';
-
-// A name in the room of its field in an entry: one too long ends in the mark, so that it
-// never reads as a shorter name.
-QByteArray InRoom(const QByteArray& name, int room) {
-    return name.size() <= room ? name : name.left(room - 1) + kCutMark;
-}
-
 // The list's own fonts.
 const PrinterFont kTimes10{QStringLiteral("Times New Roman"), 10};
 const PrinterFont kArial12{QStringLiteral("Arial"), 12};
@@ -191,7 +182,7 @@ QByteArray RegistrationLine(const QByteArray& entry) {
     QByteArray last = Mid(entry, 5, 15);
     // Where three blanks follow the number the line leaves the last name's last three
     // letters out: a name that has any there is cut, and says so.
-    if (!Trim(Mid(entry, 20, std::max<int>(0, int(entry.size()) - 34))).isEmpty()) last = last.left(14) + kCutMark;
+    if (!Trim(Mid(entry, 20, std::max<int>(0, int(entry.size()) - 34))).isEmpty()) last = last.left(14) + kAnsiCutMark;
     return Left(entry, 4) + "    " + Trim(last) + ", " + Right(entry, 15);
 }
 
