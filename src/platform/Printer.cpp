@@ -61,14 +61,18 @@ void Printer::placeText(const QString& text) {
     }
     if (!text.isEmpty()) {
         PrintedItem it;
-        it.kind = PrintedItem::Kind::Text;
-        it.page = page_;
         it.x = x_;
         it.y = y_;
         it.text = text;
-        it.font = font_;
-        doc_.items.append(it);
+        put(it);
     }
+    doc_.pageCount = std::max(doc_.pageCount, page_);
+}
+
+void Printer::put(PrintedItem item) {
+    item.page = page_;
+    item.font = font_;
+    doc_.items.append(item);
     doc_.pageCount = std::max(doc_.pageCount, page_);
 }
 
@@ -339,15 +343,17 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
         return {withBlanks(whole, wholeWidth, stretch), free.contains(0), 0};
     }
     // The longest free parts are cut to one width, the room the others leave them, and
-    // narrower once more where the whole still runs long.
+    // narrower once more where the whole still runs long. The whole parts take their room
+    // as they stand in the text, with the blanks between free parts.
     QList<double> widths;
     for (const qsizetype i : free) widths << width(freeTexts[i]);
+    const double freeRoom = legibleRoom - (full - std::accumulate(widths.begin(), widths.end(), 0.0));
     QList<double> sorted = widths;
     std::sort(sorted.begin(), sorted.end());
-    double level = legibleRoom - wholeWidth;
+    double level = freeRoom;
     for (qsizetype k = 0; k < sorted.size(); ++k) {
-        const double share = (legibleRoom - wholeWidth - std::accumulate(sorted.begin(), sorted.begin() + k, 0.0)) /
-                             double(sorted.size() - k);
+        const double share =
+            (freeRoom - std::accumulate(sorted.begin(), sorted.begin() + k, 0.0)) / double(sorted.size() - k);
         if (share <= sorted[k]) {
             level = share;
             break;
@@ -536,15 +542,12 @@ void Printer::printOnLine(const QString& text) {
 void Printer::line(double x1, double y1, double x2, double y2) {
     PrintedItem it;
     it.kind = PrintedItem::Kind::Line;
-    it.page = page_;
     it.x = x1;
     it.y = y1;
     it.x2 = x2;
     it.y2 = y2;
     it.drawWidth = drawWidth_;
-    it.font = font_;
-    doc_.items.append(it);
-    doc_.pageCount = std::max(doc_.pageCount, page_);
+    put(it);
     x_ = x2;
     y_ = y2;
 }

@@ -233,6 +233,8 @@ private:
     QString addText(const QString& text);
     // Puts text on the page as it is, known to end within the printable area.
     void placeText(const QString& text);
+    // Puts an item on the current page, in the current font; the page counts.
+    void put(PrintedItem item);
     void reset();
     // Where a text in the column before right has to end.
     double columnEnd(double right) const;

@@ -3,7 +3,6 @@
 #include "data/App.h"
 #include "data/DataStore.h"
 #include "data/Text.h"
-#include "data/Utilities.h"
 #include "platform/Clock.h"
 #include "printing/PrintCommons.h"
 #include "views/PersonViews.h"
@@ -123,17 +122,17 @@ struct BaptismCounts {
     int rebaptism = 0;   // "(r)"
 };
 
-void PrintBaptismLine(Printer& p, int j, const AttendeeRecord& r, const MarkDecisions& d, BaptismCounts& counts) {
-    QString name = Str(qint64(j)) + QStringLiteral(".  ") + FromAnsi(r.LName.rtrimmed()) + QStringLiteral(", ") +
-                   FromAnsi(r.FName.rtrimmed());
+void PrintBaptismLine(Printer& p, int j, const AttendeeRecord& r, const PrintedPeople& people, const MarkDecisions& d,
+                      BaptismCounts& counts) {
+    QString number = Str(qint64(j)) + QStringLiteral(".  ");
     const bool profession = NotRecorded(r, d.baptism);
     const bool rebaptism = NotRecorded(r, d.unite);
     if (profession) {
-        name.prepend(u'*');
+        number.prepend(u'*');
         ++counts.profession;
     }
     if (rebaptism) {
-        name.prepend(QStringLiteral("(r)"));
+        number.prepend(QStringLiteral("(r)"));
         ++counts.rebaptism;
     }
     if (!profession && !rebaptism) ++counts.plain;
@@ -144,7 +143,7 @@ void PrintBaptismLine(Printer& p, int j, const AttendeeRecord& r, const MarkDeci
         double x;
         TextParts text;
     } columns[] = {
-        {0.8, {FreePart(PadRight(name, 30))}},
+        {0.8, people.listField(r, number)},
         {4.91, {FreePart(FromAnsi(r.Address.bytes()))}},
         {9.1,
          {FreePart(FromAnsi(r.City.trimmed())), WholePart(FromAnsi(", " + r.State.bytes() + "  " + r.Zip.bytes()))}},
@@ -212,13 +211,11 @@ void PrintDecisionHeader(App& app, const Printer::Part& title) {
     p.setCurrentX(0);
 }
 
-void PrintDecisionLine(Printer& p, const AttendeeRecord& r, int decision, int lastMeeting) {
+void PrintDecisionLine(Printer& p, const AttendeeRecord& r, const PrintedPeople& people, int decision,
+                       int lastMeeting) {
     p.setFont(ReportFont(3));
     p.setCurrentX(0.8);
-    p.printOnLine(PadRight(FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' ' + r.LName.rtrimmed() + ", " +
-                                    r.FName.rtrimmed()),
-                           30),
-                  4.91, Printer::Fit::Cut);
+    p.printOnLine(people.listField(r, FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' ')), 4.91);
     p.setCurrentX(4.91);
     p.printOnLine(FromAnsi(r.Address.bytes()), 8.1, Printer::Fit::Cut);
     // The zip and the telephone are whole; of the city only its letters.
@@ -272,8 +269,9 @@ void PrintBaptisms(App& app) {
     OwnPages pages(p, {WholePart(QStringLiteral("Baptisms"))});
     PrintBaptismHeader(app);
     BaptismCounts counts;
+    const PrintedPeople people(records);
     for (size_t j = 0; j < records.size(); ++j) {
-        PrintBaptismLine(p, int(j) + 1, records[j], marks, counts);
+        PrintBaptismLine(p, int(j) + 1, records[j], people, marks, counts);
         pages.breakIfFull();
     }
     PrintBaptismTotals(p, pages, int(records.size()), counts);
@@ -293,8 +291,9 @@ void PrintDecisions(App& app, int decisionNumber) {
     p.killDoc();
     OwnPages pages(p, {title});
     PrintDecisionHeader(app, title);
+    const PrintedPeople people(records);
     for (const AttendeeRecord& r : records) {
-        PrintDecisionLine(p, r, decisionNumber, app.settings.LastMeeting);
+        PrintDecisionLine(p, r, people, decisionNumber, app.settings.LastMeeting);
         pages.breakIfFull();
     }
     PrintDecisionTotals(p, pages, title, int(records.size()));

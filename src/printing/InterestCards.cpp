@@ -20,13 +20,13 @@ namespace {
 
 constexpr int kPerSheet = 10;
 constexpr double kFirstRow = 1.0;
-constexpr double kRowPitch = 5.08;  // two inches: the height of a card
-constexpr double kColumn1 = 0.55;
-constexpr double kColumn2 = 11.0;
+constexpr double kRowPitch = 5.08;   // two inches: the height of a card
 constexpr double kSecondItem = 5.0;  // from the column's edge
 constexpr double kTeamItem = 7.0;
 // What a line of a card may take across: a four-inch card less its margins.
 constexpr double kCardTextWidth = 9.9;
+// The two cards across the sheet, from their edges to the end of their lines.
+const QList<SheetColumn> kCards{{0.55, 0.55 + kCardTextWidth}, {11.0, 11.0 + kCardTextWidth}};
 
 const QString kIntCard = QStringLiteral("IntCard");
 // The captions of the card's church and media.
@@ -95,18 +95,20 @@ void NarrowKeptView(App& app) {
     SortIndex(app);
 }
 
-// The churches and the media the cards print, each kept apart from the others of its kind
-// where it is cut: the church names of the crusade and every church and media text of the
-// cards.
+// The people, the churches and the media the cards print, each kept apart from the others
+// of its kind where it is cut: the church names of the crusade and every church and media
+// text of the cards.
 struct CardNames {
+    PrintedPeople people;
     QStringList churches;
     QStringList media;
 };
 
 CardNames CardNamesOf(const App& app, const QList<InterestCard>& cards) {
     const auto& churches = app.settings.ReligionNames;
-    CardNames names{QStringList(churches.begin() + 1, churches.end()), {}};
+    CardNames names{{}, QStringList(churches.begin() + 1, churches.end()), {}};
     for (const InterestCard& card : cards) {
+        names.people.add(card.name);
         names.churches << card.church.mid(kReligion.size());
         names.media << card.advertising.mid(kMedia.size());
     }
@@ -115,9 +117,17 @@ CardNames CardNamesOf(const App& app, const QList<InterestCard>& cards) {
     return names;
 }
 
+// Prints the person's name of a card at CurrentX, staying on the line, to end before right.
+void PrintCardText(Printer& p, const InterestCard& card, PersonName InterestCard::*field, double right,
+                   const QString& prefix, const CardNames& names) {
+    p.printOnLine(
+        TextParts{WholePart(prefix)} << names.people.firstLast(card.*field) << WholePart(QStringLiteral("    ")),
+        right);
+}
+
 // Prints a text of a card at CurrentX, staying on the line, to end before right: the
-// names and the address may be cut, the church and the media too, as names of their
-// kinds after their captions, the city only up to its state and zip; the rest is whole.
+// address may be cut, the church and the media too, as names of their kinds after their
+// captions, the city only up to its state and zip; the rest is whole.
 void PrintCardText(Printer& p, const InterestCard& card, QString InterestCard::*field, double right,
                    const QString& prefix, const CardNames& names) {
     using Fit = Printer::Fit;
@@ -131,16 +141,15 @@ void PrintCardText(Printer& p, const InterestCard& card, QString InterestCard::*
                        NamePart(text.mid(caption), church ? names.churches : names.media)},
                       right);
     } else {
-        const bool free = field == &InterestCard::name || field == &InterestCard::address;
-        p.printOnLine(prefix + text, right, free ? Fit::Cut : Fit::Whole);
+        p.printOnLine(prefix + text, right, field == &InterestCard::address ? Fit::Cut : Fit::Whole);
     }
 }
 
 // One row of count cards (1 or 2); the row's top moves down by a card's height. The place
 // of a missing card stays blank, captions and all.
-void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count, double& top, double right,
-              const CardNames& names) {
-    const std::array<double, 2> edge{kColumn1 + right, kColumn2 + right};
+void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count, double& top,
+              const QList<SheetColumn>& columns, const CardNames& names) {
+    const std::array<double, 2> edge{columns[0].left, columns[1].left};
     const double cardBottom = top + kRowPitch;
     p.setCurrentY(top);
     top = cardBottom;
@@ -148,10 +157,9 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
     // Two texts of each card on one line: at the edge and at the given distance from it,
     // the first ending before the second begins, and both within the card. The card's edge
     // is a margin like the page's: unlike the next column, it needs no blank before it.
-    auto line = [&](QString InterestCard::*first, QString InterestCard::*second, double at,
-                    const QString& prefix = QString()) {
+    auto line = [&](auto first, QString InterestCard::*second, double at, const QString& prefix = QString()) {
         for (size_t c = 0; c < count; ++c) {
-            const double cardRight = edge[c] + kCardTextWidth + p.textWidth(QStringLiteral(" "));
+            const double cardRight = columns[qsizetype(c)].right + p.textWidth(QStringLiteral(" "));
             p.setCurrentX(edge[c]);
             PrintCardText(p, cards[c], first, second ? edge[c] + at : cardRight, prefix, names);
             if (!second) continue;
@@ -173,8 +181,11 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
 
     // The notes take the lines left on the card.
     const int room = std::max(1, int(std::floor((cardBottom - p.currentY()) / p.textHeight())));
-    const std::array<Printer::FittedLines, 2> notes{p.fitLines(cards[0].notes, kCardTextWidth, room),
-                                                    p.fitLines(cards[1].notes, kCardTextWidth, room)};
+    const auto notesOf = [&](size_t c) {
+        const SheetColumn& column = columns[qsizetype(c)];
+        return p.fitLines(cards[c].notes, column.right - column.left, room);
+    };
+    const std::array<Printer::FittedLines, 2> notes{notesOf(0), notesOf(1)};
     const qsizetype lines = std::max<qsizetype>(1, std::max(notes[0].lines.size(), notes[1].lines.size()));
     for (qsizetype k = 0; k < lines; ++k) {
         for (size_t c = 0; c < 2; ++c) {
@@ -188,7 +199,7 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
 void DrawCards(App& app) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
-    const double right = app.program.LabelOffsetRight / 10.0;
+    const QList<SheetColumn> columns = OffsetColumns(app, kCards);
     const double firstTop = kFirstRow + app.program.LabelOffsetDown / 10.0;
     p.print();
     p.setFont(ReportFont(5));
@@ -213,7 +224,7 @@ void DrawCards(App& app) {
             ++onSheet;
             row[count] = cards[card++];
         }
-        PrintRow(p, row, count, top, right, names);
+        PrintRow(p, row, count, top, columns, names);
     }
 }
 
@@ -244,7 +255,7 @@ void MarkPrinted(App& app, int fromSheet, int toSheet) {
 
 InterestCard InterestCardOf(const AttendeeRecord& r) {
     InterestCard c;
-    c.name = Text(r.FName.trimmed()) + QLatin1Char(' ') + Text(r.LName.bytes()) + QStringLiteral("    ");
+    c.name = PersonNameOf(r);
     c.team = Text(r.WorkerCode.bytes()) + QStringLiteral("/ ") + Text(r.RNum.bytes());
     const QByteArray map = r.MapCode.trimmed();
     c.map = map == "none" || map == "xxxx" ? QStringLiteral("  ") : Text(map);

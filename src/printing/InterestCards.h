@@ -11,6 +11,7 @@
 // follows, so a full last sheet feeds no blank one.
 
 #include "data/AttendeeRecord.h"
+#include "printing/PrintCommons.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ class App;
 // The texts of one card; a card not filled (the right-hand place of a last odd card) has
 // them all empty.
 struct InterestCard {
-    QString name;        // first name, a blank, the last name in 20, four blanks
+    PersonName name;     // printed first name first, four blanks after the last name's field
     QString team;        // team code, "/ ", registration number
     QString map;         // the map code; two blanks for "none" and "xxxx"
     QString interest;    // the level and "/ " when there is one, then "Visits: " and the visits

@@ -9,8 +9,6 @@
 #include "printing/PrintCommons.h"
 #include "views/MailViews.h"
 
-#include <array>
-
 namespace fennick {
 
 namespace {
@@ -18,7 +16,8 @@ namespace {
 constexpr int kAcross = 3;
 constexpr int kPerSheet = 30;
 constexpr double kRowPitch = 2.52;
-constexpr std::array<double, kAcross> kColumns{0.5, 7.5, 14.5};
+// The labels across the sheet: a text stops where the next label begins.
+const QList<SheetColumn> kColumns{{0.5, 7.5}, {7.5, 14.5}, {14.5, 21.5}};
 constexpr double kFirstRow = 1.0;
 
 // The decision's title for a decision view, by the number its kind ends with.
@@ -32,7 +31,7 @@ QString DecisionTitle(const App& app, const QString& number) {
 MailLabel MailLabelOf(const AttendeeRecord& rec) {
     const QString city = FromAnsi(rec.City.trimmed());
     return {
-        FromAnsi(rec.FName.trimmed()) + QLatin1Char(' ') + FromAnsi(rec.LName.bytes()), FromAnsi(rec.Address.bytes()),
+        PersonNameOf(rec), FromAnsi(rec.Address.bytes()),
         city + QStringLiteral(", ") + FromAnsi(rec.State.bytes()) + QStringLiteral("  ") + FromAnsi(rec.Zip.bytes()),
         city};
 }
@@ -69,44 +68,43 @@ namespace {
 void DrawLabels(App& app, int firstSheet, int lastSheet) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
-    const double right = app.program.LabelOffsetRight / 10.0;
+    const QList<SheetColumn> columns = OffsetColumns(app, kColumns);
     const double top = app.program.LabelOffsetDown / 10.0 + kFirstRow;
     p.setFont(ReportFont(1));
 
-    // The labels of the sheets before the first one chosen are skipped, not printed.
-    int taken = firstSheet > 1 ? (firstSheet - 1) * kPerSheet : 0;
-    int sheet = std::max(1, firstSheet);
-    int onSheet = 0;
+    // The labels of the sheets before the first one chosen are skipped, not read.
+    const int sheet = std::max(1, firstSheet);
+    const int skipped = (sheet - 1) * kPerSheet;
+    const int end = int(std::min<qint64>(v.ReportCount, qint64(std::max(sheet, lastSheet)) * kPerSheet));
+    QList<MailLabel> labels;
+    for (int i = skipped + 1; i <= end; ++i) labels << MailLabelOf(ReadRecord(app, v.recordNumberAt(i)));
+    PrintedPeople people;
+    for (const MailLabel& label : labels) people.add(label.name);
+
     double y = top;
-    while (taken < v.ReportCount) {
-        if (onSheet == kPerSheet) {
+    for (qsizetype at = 0; at < labels.size(); at += kAcross) {
+        if (at > 0 && at % kPerSheet == 0) {
             // A full sheet: the next begins only now that a label follows.
-            if (sheet >= lastSheet) break;
-            onSheet = 0;
             p.newPage();
             p.print();
             p.setFont(ReportFont(1));
             y = top;
-            ++sheet;
         }
-        std::array<MailLabel, kAcross> row{};
-        for (size_t c = 0; c < kAcross && taken < v.ReportCount; ++c) {
-            ++taken;
-            ++onSheet;
-            row[c] = MailLabelOf(ReadRecord(app, v.recordNumberAt(taken)));
-        }
+        const QList<MailLabel> row = labels.mid(at, kAcross);
         p.setCurrentY(y);
         y += kRowPitch;
-        for (QString MailLabel::*line : {&MailLabel::line1, &MailLabel::line2, &MailLabel::line3}) {
-            for (size_t c = 0; c < kAcross; ++c) {
-                p.setCurrentX(right + kColumns[c]);
-                // A line stops where the next label begins, or at the printable area; the
-                // state and zip of the last line are whole.
-                const double end = c + 1 < kAcross ? right + kColumns[c + 1] : Printer::kPrintableRightCm;
-                if (line == &MailLabel::line3)
-                    p.printOnLine(row[c].city, row[c].line3.mid(row[c].city.size()), end);
+        for (int line = 1; line <= 3; ++line) {
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                const MailLabel& label = row[c];
+                const SheetColumn& column = columns[c];
+                p.setCurrentX(column.left);
+                // The state and zip of the last line are whole.
+                if (line == 1)
+                    p.printOnLine(people.firstLast(label.name), column.right);
+                else if (line == 2)
+                    p.printOnLine(label.address, column.right, Printer::Fit::Cut);
                 else
-                    p.printOnLine(row[c].*line, end, Printer::Fit::Cut);
+                    p.printOnLine(label.city, label.cityLine.mid(label.city.size()), column.right);
             }
             p.print();
         }

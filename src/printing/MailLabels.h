@@ -8,6 +8,8 @@
 // page of the document) and leave the copies to the job. A new sheet is begun only when a
 // label follows, so a full last sheet feeds no blank one.
 
+#include "printing/PrintCommons.h"
+
 #include <QString>
 
 #include <functional>
@@ -18,10 +20,10 @@ class App;
 
 // The three lines of one label: the name, the address, the city line.
 struct MailLabel {
-    QString line1;
-    QString line2;
-    QString line3;
-    QString city;  // what line3 begins with: the city, which alone of it may be cut
+    PersonName name;  // printed first name first
+    QString address;
+    QString cityLine;
+    QString city;  // what the city line begins with: the city, which alone of it may be cut
 };
 struct AttendeeRecord;
 MailLabel MailLabelOf(const AttendeeRecord& rec);

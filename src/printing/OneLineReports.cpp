@@ -5,7 +5,6 @@
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/Text.h"
-#include "data/Utilities.h"
 #include "platform/Dialogs.h"
 #include "printing/PrintCommons.h"
 #include "views/AttendanceViews.h"
@@ -244,7 +243,7 @@ private:
     void printNotesLine(const AttendeeRecord& r);
     void printAppointmentLine(int i, const AttendeeRecord& r);
     void printTotals();
-    QString nameField(const AttendeeRecord& r) const;
+    TextParts nameField(const AttendeeRecord& r) const;
     bool standsOut(const AttendeeRecord& r) const;
     QString attendanceWindow(const AttendeeRecord& r) const;
 
@@ -258,6 +257,7 @@ private:
 
     QList<QByteArray> entries_;           // entries 1..ReportCount, from 0
     std::vector<AttendeeRecord> records_;  // the record of each entry
+    PrintedPeople people_;                 // their names
     std::vector<QByteArray> keys_;         // the group key of each entry
     std::vector<int> groupSize_;           // the entries of its group that the heading counts
 
@@ -298,6 +298,7 @@ void OneLineList::prepare() {
     const int n = int(entries_.size());
     records_.reserve(size_t(n));
     for (int i = 1; i <= n; ++i) records_.push_back(ReadRecord(app_, v.recordNumberAt(i)));
+    people_ = PrintedPeople(records_);
     keys_.resize(size_t(n));
     for (int i = 0; i < n; ++i) keys_[size_t(i)] = keyOf(i);
     groupSize_.assign(size_t(n), 0);
@@ -373,14 +374,14 @@ void OneLineList::printHeading(int i) {
     p_.setCurrentY(p_.currentY() + 0.12);
 }
 
-QString OneLineList::nameField(const AttendeeRecord& r) const {
-    QByteArray name = r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' ' + r.LName.rtrimmed() + ", " + r.FName.rtrimmed();
+TextParts OneLineList::nameField(const AttendeeRecord& r) const {
+    QString marks;
     const char level = r.IntLevel.at(1);
     if (type_ == 5 || (type_ == 6 && level == 'G')) {
-        if (decisions_.baptism > 0 && r.Decisions.at(decisions_.baptism) == '-') name += '*';
-        if (decisions_.unite > 0 && r.Decisions.at(decisions_.unite) == '-') name += "(r)";
+        if (decisions_.baptism > 0 && r.Decisions.at(decisions_.baptism) == '-') marks += u'*';
+        if (decisions_.unite > 0 && r.Decisions.at(decisions_.unite) == '-') marks += QStringLiteral("(r)");
     }
-    return PadRight(FromAnsi(name), 30);
+    return people_.listField(r, FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' '), marks);
 }
 
 // A name with an interview set or a baptism date, not yet baptized, prints in bold (but
@@ -398,7 +399,7 @@ QString OneLineList::attendanceWindow(const AttendeeRecord& r) const {
 void OneLineList::printPlainLine(const AttendeeRecord& r) {
     p_.setFont(ReportFont(standsOut(r) ? 4 : 3));
     p_.setCurrentX(0.6);
-    p_.printOnLine(nameField(r), kAddressX, Printer::Fit::Cut);
+    p_.printOnLine(nameField(r), kAddressX);
 
     p_.setCurrentX(kAddressX);
     if (kind_ == QLatin1String("PreCrusade")) {
@@ -427,7 +428,7 @@ void OneLineList::printPlainLine(const AttendeeRecord& r) {
 void OneLineList::printNotesLine(const AttendeeRecord& r) {
     p_.setFont(ReportFont(standsOut(r) ? 4 : 3));
     p_.setCurrentX(0.6);
-    p_.printOnLine(nameField(r), kAddressX, Printer::Fit::Cut);
+    p_.printOnLine(nameField(r), kAddressX);
     p_.setCurrentX(kAddressX);
     p_.print(QStringLiteral("-") + FromAnsi(r.Notes.trimmed()), Printer::kPrintableRightCm, Printer::Fit::Cut);
     p_.print();
@@ -435,8 +436,7 @@ void OneLineList::printNotesLine(const AttendeeRecord& r) {
 
 void OneLineList::printAppointmentLine(int i, const AttendeeRecord& r) {
     const CrusadeSettings& s = app_.settings;
-    const QString name =
-        PadRight(FromAnsi(r.WorkerCode.bytes() + ' ' + r.LName.rtrimmed() + ", " + r.FName.rtrimmed()), 30);
+    const TextParts name = people_.listField(r, FromAnsi(r.WorkerCode.bytes() + ' '));
     const int t = EntryNumber(entries_[i], 7, 2);
     p_.setFont(ReportFont(1));
     // The free time slots between two appointments, as far as the table of times goes.
@@ -450,7 +450,7 @@ void OneLineList::printAppointmentLine(int i, const AttendeeRecord& r) {
     if (t != previousTime_) p_.setCurrentY(p_.currentY() + 0.3);
     p_.printOnLine(MeetingTimeText(s, t), 4.0, Printer::Fit::Whole);
     p_.setCurrentX(p_.nextColumn(4.0));
-    p_.printOnLine(name, 11.0, Printer::Fit::Cut);
+    p_.printOnLine(name, 11.0);
     p_.setCurrentX(11.0);
     p_.printOnLine(FromAnsi(r.Phone.trimmed()), 14.0, Printer::Fit::Whole);
     const double levelX = p_.nextColumn(14.0);

@@ -10,6 +10,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -122,6 +123,72 @@ Printer::Part DecisionTitlePart(const App& app, int decision) {
     const auto& titles = app.settings.DecisionNames;
     const QString title = decision >= 1 && decision <= kDecisionCount ? titles[size_t(decision)] : QString();
     return NamePart(title, QStringList(titles.begin() + 1, titles.end()));
+}
+
+PersonName PersonNameOf(const AttendeeRecord& r) {
+    return {FromAnsi(r.FName.trimmed()), FromAnsi(r.LName.trimmed())};
+}
+
+namespace {
+// What a cut of a last name keeps of its start in any room but one of a few letters: only
+// the last names that share it can be read as that cut.
+constexpr int kKeptStart = 3;
+}  // namespace
+
+void PrintedPeople::add(const PersonName& name) {
+    QStringList& alike = lastNames_[name.last.left(kKeptStart)];
+    if (!alike.contains(name.last)) alike << name.last;
+    QStringList& firsts = firstNames_[name.last];
+    if (!firsts.contains(name.first)) firsts << name.first;
+}
+
+Printer::Part PrintedPeople::lastPart(const PersonName& name) const {
+    return NamePart(name.last, lastNames_.value(name.last.left(kKeptStart)));
+}
+
+Printer::Part PrintedPeople::firstPart(const PersonName& name) const {
+    return NamePart(name.first, firstNames_.value(name.last));
+}
+
+TextParts PrintedPeople::lastFirst(const PersonName& name) const {
+    return {lastPart(name), WholePart(QStringLiteral(", ")), firstPart(name)};
+}
+
+TextParts PrintedPeople::firstLast(const PersonName& name) const {
+    constexpr int kLastNameField = decltype(AttendeeRecord::LName)::Width;
+    const QString blanks(std::max<qsizetype>(0, kLastNameField - name.last.size()), u' ');
+    return {firstPart(name), WholePart(QStringLiteral(" ")), lastPart(name), WholePart(blanks)};
+}
+
+TextParts PrintedPeople::listField(const AttendeeRecord& r, const QString& before, const QString& after) const {
+    constexpr int kField = 30;
+    TextParts parts = TextParts{WholePart(before)} << lastFirst(PersonNameOf(r)) << WholePart(after);
+    const qsizetype blanks = kField - Joined(parts).size();
+    if (blanks > 0) parts << WholePart(QString(blanks, u' '));
+    return parts;
+}
+
+QByteArray InRoom(const QByteArray& text, int room) {
+    if (text.size() <= room) return text;
+    return room > 0 ? text.left(room - 1) + kAnsiCutMark : QByteArray();
+}
+
+QByteArray LastFirstInRoom(const QByteArray& last, const QByteArray& first, const QByteArray& after, int room) {
+    const QByteArray comma = ", ";
+    int lastRoom = int(last.size());
+    int firstRoom = int(first.size());
+    while (lastRoom + firstRoom > room - comma.size() - after.size() && lastRoom + firstRoom > 0)
+        --(lastRoom >= firstRoom ? lastRoom : firstRoom);
+    return InRoom(last, lastRoom) + comma + InRoom(first, firstRoom) + after;
+}
+
+QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout) {
+    const double offset =
+        std::clamp(app.program.LabelOffsetRight / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
+    QList<SheetColumn> out;
+    for (const SheetColumn& c : layout)
+        out.append({std::max(0.0, c.left + offset), std::min(Printer::kPrintableRightCm, c.right + offset)});
+    return out;
 }
 
 void PrintFirstPageHeader(App& app, const TextParts& title) {

@@ -7,10 +7,12 @@
 // the printer dialog chose (printer or PDF file, pages from..to, copies) decides which
 // pages reach paper and how often (Printer::setJob).
 
+#include "data/AttendeeRecord.h"
 #include "data/CrusadeSettings.h"
 #include "platform/Printer.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <optional>
@@ -73,6 +75,68 @@ Printer::Part TeamNamePart(const CrusadeSettings& settings, const QString& name)
 Printer::Part SermonTitlePart(const App& app, qint64 night);
 // The title of decision 1 to 9 among the decisions' titles.
 Printer::Part DecisionTitlePart(const App& app, int decision);
+
+// The names of a person as the printouts print them, without the blanks around them.
+struct PersonName {
+    QString first;
+    QString last;
+};
+PersonName PersonNameOf(const AttendeeRecord& r);
+
+// The people a printout names. Every printout builds the names it prints here, so that a
+// person's name is fitted as the names of teams and churches are: where it has not room
+// enough, the longer of the two names gives way first, each cut shows the mark "…", and each
+// keeps what tells it apart from the others of the printout, a last name from the last
+// names, a first name from the first names that go with its last name. Two different
+// people never print alike, but where their room leaves no place for what parts them.
+class PrintedPeople {
+public:
+    PrintedPeople() = default;
+    template <typename Records>
+    explicit PrintedPeople(const Records& records) {
+        for (const AttendeeRecord& r : records) add(PersonNameOf(r));
+    }
+    void add(const PersonName& name);
+    // "Last, First".
+    TextParts lastFirst(const PersonName& name) const;
+    // "First Last", the last name followed by the blanks its field leaves.
+    TextParts firstLast(const PersonName& name) const;
+    // The name field of a list's line: what stands before the name (a team code, a number)
+    // and after it (marks), whole, around "Last, First", in blanks to 30 characters.
+    TextParts listField(const AttendeeRecord& r, const QString& before, const QString& after = QString()) const;
+
+private:
+    Printer::Part lastPart(const PersonName& name) const;
+    Printer::Part firstPart(const PersonName& name) const;
+
+    QHash<QString, QStringList> lastNames_;   // by their first letters: those a cut could be read as
+    QHash<QString, QStringList> firstNames_;  // by the last name they go with
+};
+
+// The same for the lists of fixed width, in Windows-1252 characters: a text in the room of
+// its field, one too long ending in the mark, so that it never reads as a shorter text.
+inline constexpr char kAnsiCutMark = '\x85';
+QByteArray InRoom(const QByteArray& text, int room);
+// "Last, First" and what follows it (marks, whole) in room characters: where it is too
+// long, the longer of the two names gives way first, each cut ending in the mark.
+QByteArray LastFirstInRoom(const QByteArray& last, const QByteArray& first, const QByteArray& after, int room);
+
+// A column of a layout on the sheet: where its texts begin and where it ends (where the
+// next column begins, or the page's edge).
+struct SheetColumn {
+    double left = 0;
+    double right = 0;
+};
+// The farthest the label offset moves a layout either way: a sheet fed further askew than
+// that is not what the offset is for, and the narrowest layout, the interest cards, keeps
+// every text whole that far.
+inline constexpr double kLargestLabelOffsetCm = 1.5;
+// The columns of a layout on label sheets (mailing labels, interest cards, registration
+// lists, tickets) moved right by the label offset, LabelOffsetRight in millimetres (left
+// when it is negative) up to kLargestLabelOffsetCm, each narrowed to what printers print on
+// the sheet: none begins left of the sheet's edge nor reaches past the printable area's
+// right edge.
+QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout);
 
 // Where the headers print LastMeeting: a title before it is condensed to end there.
 inline constexpr double kHeaderMeetingX = 18.5;

@@ -23,8 +23,8 @@ namespace {
 // How one of the three lists is laid out.
 struct Layout {
     bool tickets = false;
-    bool threeBlanks = false;         // attendee entries carry three blanks after the number
-    std::array<double, 3> columns{};  // left edges before the label offset
+    bool threeBlanks = false;       // attendee entries carry three blanks after the number
+    std::array<double, 4> edges{};  // of the three columns and the end of the last, before the label offset
     int perColumn = 60;
     const char* footer = "";  // pages 2 on: the text before the page number
 };
@@ -32,22 +32,13 @@ struct Layout {
 Layout LayoutOf(RegistrationList list) {
     switch (list) {
         case RegistrationList::Numbers:
-            return {false, false, {0.5, 7.5, 14.5}, 60, "Registration List  as of Meeting #"};
+            return {false, false, {0.5, 7.5, 14.5, 21.5}, 60, "Registration List  as of Meeting #"};
         case RegistrationList::ByNumber:
-            return {false, true, {0.5, 7.5, 14.5}, 60, "Registration List  as of Meeting #"};
+            return {false, true, {0.5, 7.5, 14.5, 21.5}, 60, "Registration List  as of Meeting #"};
         case RegistrationList::Tickets:
-            return {true, true, {0.5, 7.0, 14.0}, 20, "Tickets for Meeting #"};
+            return {true, true, {0.5, 7.0, 14.0, 21.0}, 20, "Tickets for Meeting #"};
     }
     return {};
-}
-
-// The mark that ends a cut name, in Windows-1252.
-constexpr char kCutMark = '\x85';
-
-// A name in the room of its field in an entry: one too long ends in the mark, so that it
-// never reads as a shorter name.
-QByteArray InRoom(const QByteArray& name, int room) {
-    return name.size() <= room ? name : name.left(room - 1) + kCutMark;
 }
 
 // The list's own fonts.
@@ -76,9 +67,9 @@ std::optional<int> ChooseFirstPage(App& app) {
 
 void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) {
     Printer& p = app.printer();
-    const double offset = app.program.LabelOffsetRight / 10.0;
-    std::array<double, 3> x{};
-    for (size_t c = 0; c < 3; ++c) x[c] = offset + layout.columns[c];
+    QList<SheetColumn> columns;
+    for (size_t c = 0; c < 3; ++c) columns.append({layout.edges[c], layout.edges[c + 1]});
+    columns = OffsetColumns(app, columns);
     const QString lastMeeting = Plain(app.settings.LastMeeting);
 
     int page = 1;
@@ -87,12 +78,12 @@ void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) 
     if (layout.tickets) {
         p.setFont(kTimes10);
         p.setCurrentY(25.0);
-        p.setCurrentX(x[1]);
+        p.setCurrentX(columns[1].left);
         p.print(QStringLiteral("Tickets for Meeting #") + lastMeeting + QStringLiteral(" p 1"));
     } else {
         p.setFont(kArial12);
         p.setCurrentY(0.5);
-        p.setCurrentX(x[0]);
+        p.setCurrentX(columns[0].left);
         p.print({NamePart(app.settings.CrusadeName),
                  WholePart(QStringLiteral(" ") + QStringLiteral("Registration List for ") +
                            HeaderDate(app.clock().today()))},
@@ -108,7 +99,7 @@ void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) 
                 p.newPage();
                 ++page;
                 p.setCurrentY(25.7);
-                p.setCurrentX(x[1]);
+                p.setCurrentX(columns[1].left);
                 p.print(QString::fromLatin1(layout.footer) + lastMeeting + QStringLiteral(" p ") + Plain(page));
                 p.setFont(kTimes10);
             }
@@ -117,8 +108,9 @@ void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) 
         // A line stops where the next column begins, or at the printable area: the number
         // first, then the name, which may be cut.
         const QString line = FromAnsi(RegistrationLine(entry));
-        p.setCurrentX(x[size_t(column - 1)]);
-        p.print(line, column < 3 ? x[size_t(column)] : Printer::kPrintableRightCm, Printer::Fit::Cut);
+        const SheetColumn& at = columns[column - 1];
+        p.setCurrentX(at.left);
+        p.print(line, at.right, Printer::Fit::Cut);
         if (layout.tickets) {
             p.print();
             p.print();
@@ -190,7 +182,7 @@ QByteArray RegistrationLine(const QByteArray& entry) {
     QByteArray last = Mid(entry, 5, 15);
     // Where three blanks follow the number the line leaves the last name's last three
     // letters out: a name that has any there is cut, and says so.
-    if (!Trim(Mid(entry, 20, std::max<int>(0, int(entry.size()) - 34))).isEmpty()) last = last.left(14) + kCutMark;
+    if (!Trim(Mid(entry, 20, std::max<int>(0, int(entry.size()) - 34))).isEmpty()) last = last.left(14) + kAnsiCutMark;
     return Left(entry, 4) + "    " + Trim(last) + ", " + Right(entry, 15);
 }
 

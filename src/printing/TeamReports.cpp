@@ -149,6 +149,7 @@ private:
 
     QList<QByteArray> entries_;
     std::vector<AttendeeRecord> records_;
+    PrintedPeople people_;        // their names
     std::vector<int> groupSize_;  // entries from this one on with its group, within its team
 
     QByteArray team_;
@@ -176,6 +177,7 @@ void TeamReport::prepare() {
     const int n = int(entries_.size());
     records_.reserve(size_t(n));
     for (int i = 1; i <= n; ++i) records_.push_back(ReadRecord(app_, v.recordNumberAt(i)));
+    people_ = PrintedPeople(records_);
     // A group's count stops where its team ends.
     groupSize_.assign(size_t(n), 1);
     for (int i = n - 2; i >= 0; --i)
@@ -292,7 +294,7 @@ void TeamReport::printLine(const AttendeeRecord& r) {
     p_.setCurrentX(0.8);
     p_.printOnLine(FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' '));
     p_.setFont(ReportFont(HasBaptismDate(r.BaptDate.bytes()) ? 4 : 3));
-    p_.printOnLine(FromAnsi(r.LName.rtrimmed() + ", " + r.FName.rtrimmed()), kAddressX, Printer::Fit::Cut);
+    p_.printOnLine(people_.lastFirst(PersonNameOf(r)), kAddressX);
     p_.setFont(ReportFont(3));
     p_.setCurrentX(kAddressX);
     p_.printOnLine(FromAnsi(r.Address.bytes()), kPlaceX, Printer::Fit::Cut);

@@ -6,6 +6,7 @@
 #include "data/Messages.h"
 #include "data/Text.h"
 #include "data/Utilities.h"
+#include "printing/PrintCommons.h"
 
 #include <algorithm>
 
@@ -110,9 +111,11 @@ QByteArray MarkB(const AttendeeRecord& rec, const BaptismDecisions& d) {
 }
 
 QByteArray NamePart(const AttendeeRecord& rec, const BaptismDecisions& d) {
-    return PadRight(rec.WorkerCode.bytes() + " " + rec.RNum.bytes() + " " + MarkM(rec) + rec.LName.rtrimmed() + ", " +
-                        rec.FName.rtrimmed() + MarkB(rec, d),
-                    30);
+    constexpr int kField = 30;
+    const QByteArray before = rec.WorkerCode.bytes() + " " + rec.RNum.bytes() + " " + MarkM(rec);
+    return PadRight(
+        before + LastFirstInRoom(rec.LName.trimmed(), rec.FName.trimmed(), MarkB(rec, d), kField - int(before.size())),
+        kField);
 }
 
 QByteArray AttendanceWindow(const AttendeeRecord& rec, int lastMeeting) {

@@ -93,7 +93,8 @@ char MarkM(const AttendeeRecord& rec);
 // "*" for a baptism date or level G whose baptism decision is not marked, "(r)" when it
 // is marked but the unite decision is not "U", else nothing. No baptism decision: nothing.
 QByteArray MarkB(const AttendeeRecord& rec, const BaptismDecisions& d);
-// Team, number, mark and name with the baptism mark: exactly 30 characters.
+// Team, number, mark and name with the baptism mark: exactly 30 characters, the name
+// fitted as the printouts fit it, in characters.
 QByteArray NamePart(const AttendeeRecord& rec, const BaptismDecisions& d);
 // The 24 nights up to the last meeting (nights 1..24 before meeting 25).
 QByteArray AttendanceWindow(const AttendeeRecord& rec, int lastMeeting);

@@ -24,9 +24,15 @@ constexpr double kColumn1X = 2;
 constexpr double kColumn2X = 9;
 constexpr double kColumn3X = 15;
 
-QString PrintedLine(const QByteArray& entry) {
-    return FromAnsi(Trim(Mid(entry, 1, 4))) + QStringLiteral("  ") + FromAnsi(Trim(Mid(entry, 5, 15))) +
-           QStringLiteral(", ") + FromAnsi(Trim(Mid(entry, 20, 15)));
+// The names of a member line.
+PersonName MemberName(const QByteArray& entry) {
+    return {FromAnsi(Trim(Mid(entry, 20, 15))), FromAnsi(Trim(Mid(entry, 5, 15)))};
+}
+
+// A member line as printed: the number, two blanks and the name.
+TextParts PrintedLine(const QByteArray& entry, const PrintedPeople& people) {
+    return TextParts{WholePart(FromAnsi(Trim(Mid(entry, 1, 4))) + QStringLiteral("  "))}
+           << people.lastFirst(MemberName(entry));
 }
 
 void PrintList(App& app, Printer& p) {
@@ -37,6 +43,8 @@ void PrintList(App& app, Printer& p) {
     p.setCurrentY(1);
 
     const Crusade& c = app.crusade;
+    PrintedPeople people;
+    for (int i = 1; i <= c.MemberCount; ++i) people.add(MemberName(c.MemberNames[i]));
     int line = 0;
     double column = kColumn1X;
     int page = 1;
@@ -46,7 +54,7 @@ void PrintList(App& app, Printer& p) {
             column = line == kSecondColumn ? kColumn2X : kColumn3X;
             p.setCurrentY(1);
         }
-        const QString text = PrintedLine(c.MemberNames[i]);
+        const TextParts text = PrintedLine(c.MemberNames[i], people);
         p.setCurrentX(column);
         if (line == kNextPage) {
             ++page;
@@ -58,12 +66,12 @@ void PrintList(App& app, Printer& p) {
             column = kColumn1X;
             p.setCurrentX(column);
         }
-        // A name stops where the next column begins, condensed, then cut at its end: the
-        // number before it always stays whole.
+        // A line stops where the next column begins: the number whole, the name condensed,
+        // then cut as the printouts cut people's names.
         const double right = column == kColumn1X   ? kColumn2X
                              : column == kColumn2X ? kColumn3X
                                                    : Printer::kPrintableRightCm;
-        p.print(text, right, Printer::Fit::Cut);
+        p.print(text, right);
     }
     p.endDoc();
 }
@@ -73,21 +81,10 @@ void PrintList(App& app, Printer& p) {
 void SortMembers(App& app) {
     BusyGuard hourglass(app.platform.busy);
     Crusade& c = app.crusade;
-    const int n = c.MemberCount;
-    if (n <= 1) return;
     QList<QByteArray>& list = c.MemberNames;
-    int gap = n;
-    bool swapped = true;
-    while (gap > 1 || swapped) {
-        gap = NextCombGap(gap);
-        swapped = false;
-        for (int i = 1; i + gap <= n; ++i) {
-            if (CompareBytes(Mid(list[i], 5), Mid(list[i + gap], 5)) > 0) {
-                list[i].swap(list[i + gap]);
-                swapped = true;
-            }
-        }
-    }
+    CombSort(
+        c.MemberCount, [&](int i, int j) { return CompareBytes(Mid(list[i], 5), Mid(list[j], 5)) > 0; },
+        [&](int i, int j) { list[i].swap(list[j]); });
 }
 
 void PrintMembers(App& app) {

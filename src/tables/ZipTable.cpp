@@ -41,19 +41,12 @@ void SortZipStrings(Crusade& c, int start, int len, bool ascending) {
     std::vector<QByteArray> key(size_t(n) + 1);
     for (int i = 1; i <= n; ++i) key[size_t(i)] = Mid(e[i], start, len);
     const int sign = ascending ? 1 : -1;
-    int gap = n;
-    bool swapped = false;
-    do {
-        gap = NextCombGap(gap);
-        swapped = false;
-        for (int i = 1; i <= n - gap; ++i) {
-            if (sign * CompareBytes(key[size_t(i)], key[size_t(i + gap)]) > 0) {
-                e[i].swap(e[i + gap]);
-                key[size_t(i)].swap(key[size_t(i + gap)]);
-                swapped = true;
-            }
-        }
-    } while (gap > 1 || swapped);
+    CombSort(
+        n, [&](int i, int j) { return sign * CompareBytes(key[size_t(i)], key[size_t(j)]) > 0; },
+        [&](int i, int j) {
+            e[i].swap(e[j]);
+            key[size_t(i)].swap(key[size_t(j)]);
+        });
 }
 
 int FindZipText(const Crusade& c, const QByteArray& text, int from) {

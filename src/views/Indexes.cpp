@@ -71,7 +71,7 @@ SortHead<W> Head(const QByteArray& e, qsizetype l) {
 // The comb sort over entries 1 to n, comparing the last l characters of each. The heads
 // travel with their entries.
 template <int W>
-void CombSort(QByteArray* e, int n, qsizetype l, SortOrder order) {
+void SortByTails(QByteArray* e, int n, qsizetype l, SortOrder order) {
     std::vector<SortHead<W>> head(size_t(n) + 1);
     for (int i = 1; i <= n; ++i) head[size_t(i)] = Head<W>(e[i], l);
     auto compare = [&](int i, int j) {
@@ -79,34 +79,27 @@ void CombSort(QByteArray* e, int n, qsizetype l, SortOrder order) {
         return CompareTail(e[i], e[j], l);
     };
     const int sign = order == SortOrder::Ascending ? 1 : -1;
-    int gap = n;
-    bool swapped = false;
-    do {
-        gap = NextCombGap(gap);
-        swapped = false;
-        for (int i = 1; i <= n - gap; ++i) {
-            if (sign * compare(i, i + gap) > 0) {
-                e[i].swap(e[i + gap]);
-                std::swap(head[size_t(i)], head[size_t(i + gap)]);
-                swapped = true;
-            }
-        }
-    } while (gap > 1 || swapped);
+    CombSort(
+        n, [&](int i, int j) { return sign * compare(i, j) > 0; },
+        [&](int i, int j) {
+            e[i].swap(e[j]);
+            std::swap(head[size_t(i)], head[size_t(j)]);
+        });
 }
 
 // Sorts entries 1 to n with heads just long enough for the compared part (at most 32).
-void CombSort(QList<QByteArray>& index, int n, qsizetype l, SortOrder order) {
+void SortByTails(QList<QByteArray>& index, int n, qsizetype l, SortOrder order) {
     if (n <= 1) return;
     QByteArray* e = index.data();  // without a detach check per access
     switch (std::clamp<qsizetype>((l + 7) / 8, 1, 4)) {
         case 1:
-            return CombSort<1>(e, n, l, order);
+            return SortByTails<1>(e, n, l, order);
         case 2:
-            return CombSort<2>(e, n, l, order);
+            return SortByTails<2>(e, n, l, order);
         case 3:
-            return CombSort<3>(e, n, l, order);
+            return SortByTails<3>(e, n, l, order);
         default:
-            return CombSort<4>(e, n, l, order);
+            return SortByTails<4>(e, n, l, order);
     }
 }
 
@@ -117,7 +110,7 @@ void SortView(App& app, SortOrder order) {
     BusyGuard busy(app.platform.busy);
     const bool whole = order == SortOrder::Ascending && v.ReportKind == QLatin1String("byNum");
     const qsizetype l = std::max<qsizetype>(0, v.ReportIndex[1].size() - (whole ? 0 : 4));
-    CombSort(v.ReportIndex, n, l, order);
+    SortByTails(v.ReportIndex, n, l, order);
 }
 
 }  // namespace
@@ -351,7 +344,7 @@ void SortEntries(QList<QByteArray>& entries, int n, bool wholeEntries) {
     n = std::min<int>(n, int(entries.size()) - 1);
     if (n <= 0) return;
     const qsizetype l = std::max<qsizetype>(0, entries[1].size() - (wholeEntries ? 0 : 4));
-    CombSort(entries, n, l, SortOrder::Ascending);
+    SortByTails(entries, n, l, SortOrder::Ascending);
 }
 
 void SortIndex(App& app) {

@@ -124,6 +124,25 @@ void SortIndexDescending(App& app);
 void SortEntries(QList<QByteArray>& entries, int n, bool wholeEntries);
 // The comb sort's next gap: gap / 1.3, at least 1, with 9 and 10 becoming 11.
 int NextCombGap(int gap);
+// The comb sort of the program's lists, over entries 1 to n: outOfOrder(i, j) tells whether
+// entry i (before j) belongs after entry j, and swap(i, j) exchanges the two entries, with
+// whatever travels with them. Equal entries may change places.
+template <typename OutOfOrder, typename Swap>
+void CombSort(int n, const OutOfOrder& outOfOrder, const Swap& swap) {
+    if (n <= 1) return;
+    int gap = n;
+    bool swapped = false;
+    do {
+        gap = NextCombGap(gap);
+        swapped = false;
+        for (int i = 1; i + gap <= n; ++i) {
+            if (outOfOrder(i, i + gap)) {
+                swap(i, i + gap);
+                swapped = true;
+            }
+        }
+    } while (gap > 1 || swapped);
+}
 
 // Clears MarkToVisit in every record of the data file, deleted ones included, writing
 // through writes (the first record not written stops the writing; writes names it and the

@@ -15,14 +15,16 @@ namespace fennick::test {
 namespace {
 
 // n baptized names that take the four combinations of the baptism (5) and uniting (9)
-// decisions in turn: both recorded, baptism only, uniting only, neither.
+// decisions in turn: both recorded, baptism only, uniting only, neither. Those of a last
+// name that fills its field are a married couple, Mark and Mary, by turns.
 QList<AttendeeRecord> Baptized(int n) {
     static const char* const decisions[] = {"----B---U", "----B----", "--------U", "---------"};
-    static const char* const last[] = {"Avery", "Brooks", "Chase", "Drake", "Ellis", "Frye", "Grant"};
+    static const char* const last[] = {"Avery", "Brooks", "Chase", "Drake", "Ellis", "Fitzgerald-Montgomer", "Grant"};
     QList<AttendeeRecord> out;
     for (int i = 0; i < n; ++i) {
         const QByteArray rnum = QByteArray::number(801 + i).rightJustified(4, '0');
-        out.append(Rec(rnum.constData(), "Pat", last[i % 7])
+        const char* first = i % 7 != 5 ? "Pat" : i % 2 ? "Mary" : "Mark";
+        out.append(Rec(rnum.constData(), first, last[i % 7])
                        .nights("1111")
                        .level("G")
                        .decisions(decisions[i % 4])

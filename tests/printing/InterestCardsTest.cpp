@@ -15,14 +15,17 @@
 namespace fennick::test {
 namespace {
 
-// 22 further people and one with every odd item: no age ("NIF"), map code "none", a level
-// of B and notes of the full 150 characters.
+// Notes of the full 150 characters.
+const QByteArray kFullNotes =
+    "Prays for her son in the Navy; asked for a Bible study on Daniel and Revelation; visit after five, the dog is "
+    "friendly; her sister Ann came to night 3";
+
+// n - 1 further people and one with every odd item: no age ("NIF"), map code "none", a
+// level of B and the full notes.
 QList<AttendeeRecord> CardPeople(int n) {
     QList<AttendeeRecord> out = MorePeople(n - 1);
-    QByteArray notes = "Prays for her son in the Navy; asked for a Bible study on Daniel and Revelation; ";
-    notes += "visit after five, the dog is friendly; her sister Ann came to night 3 as well.";
     out.append(Rec("0300", "Nell", "Oakes").nights("111111111111").team("05").level("B").age("NIF").map("none")
-                   .visits("H03P05").notes(notes.left(150).constData()));
+                   .visits("H03P05").notes(kFullNotes.constData()));
     return out;
 }
 
@@ -83,6 +86,30 @@ TEST(InterestCards, FullWidthNamesLeaveTheNumberItsPlace) {
     f.t.dialogs.answer(AnsYes);
     InterestCard2x4(f.app);
     EXPECT_TRUE(MatchesGolden(f.dump(), Golden("interest_cards_full_width_names")));
+}
+
+// The right-hand card moved right by the label offset, as far as Preferences takes it: its
+// lines end at the printable area's edge, where its notes wrap, whole or cut at their end
+// with the mark.
+TEST(InterestCards, TheRightHandCardsNotesWrapAtEveryOffset) {
+    for (const float offset : {0.0f, 2.0f, 8.0f, 1000.0f}) {
+        SCOPED_TRACE(offset);
+        CardFixture f(2);
+        f.app.program.LabelOffsetRight = offset;
+        f.run();
+        ASSERT_EQ(f.documents(), 1);
+        QStringList lines;
+        for (const PrintedItem& it : f.t.printer.documents().front().items) {
+            if (it.kind != PrintedItem::Kind::Text || it.x < Printer::kPageWidthCm / 2) continue;
+            if (it.text.startsWith(QLatin1String("Notes: ")) || !lines.isEmpty()) lines << it.text;
+        }
+        const QString printed = lines.join(u' ');
+        const QString notes = QStringLiteral("Notes: ") + QString::fromLatin1(kFullNotes);
+        if (printed != notes) {
+            EXPECT_TRUE(printed.endsWith(QChar(0x2026)) && notes.startsWith(printed.chopped(1)))
+                << printed.toStdString();
+        }
+    }
 }
 
 TEST(InterestCards, OnlyDeliveredCardsAreMarked) {

@@ -68,7 +68,7 @@ TEST(MailLabels, SheetsChosenAndRunsThatPrintNothing) {
         IndexAlphaCutoff(f.app);
         QStringList expected;
         for (int i = c.firstLabel; i > 0 && i < c.firstLabel + c.labels; ++i)
-            expected << MailLabelOf(ReadRecord(f.app, f.app.view.recordNumberAt(i))).line2.trimmed();
+            expected << MailLabelOf(ReadRecord(f.app, f.app.view.recordNumberAt(i))).address.trimmed();
         f.t.dialogs.answer(c.answer);
         if (c.answer == AnsYes && c.from)
             f.choosePrinter(c.from, c.to, 2);

@@ -125,13 +125,26 @@ TEST(BaptismDecisionsTest, LastTitleOfEachWinsAndNoneGivesNoMark) {
     EXPECT_EQ(NamePart(r, d), Pad("00 0001  Lee, Ann", 30));
 }
 
-TEST(NamePartTest, IsCutToThirtyCharactersMarksIncluded) {
+// The name in the 21 characters after team, number and mark: the longer of the two names
+// gives way first, each cut ending in the mark (Windows-1252), and the baptism mark stays.
+TEST(NamePartTest, FitsTheNameInThirtyCharactersAndMarksEachCut) {
     CrusadeSettings s;
     s.DecisionNames[5] = QStringLiteral("Baptism");
-    const AttendeeRecord r = Rec("0001", "Bartholomew", "Featherstonehaugh").level("G").decisions("---------");
-    const QByteArray p = NamePart(r, FindBaptismDecisions(s));
-    EXPECT_EQ(p, QByteArray("00 0001  Featherstonehaugh, Ba"));
-    EXPECT_EQ(p.size(), 30);
+    const struct {
+        const char* first;
+        const char* last;
+        const char* level;  // G: the baptism mark "*"
+        const char* part;
+    } rows[] = {
+        {"Mark", "Fitzgerald-Montgomer", "A", "00 0001  Fitzgerald-Mon\x85, Mark"},
+        {"Mary", "Fitzgerald-Montgomer", "A", "00 0001  Fitzgerald-Mon\x85, Mary"},
+        {"Bartholomew", "Featherstonehaugh", "G", "00 0001  Feathers\x85, Bartholo\x85*"},
+        {"Ann", "Lee", "G", "00 0001  Lee, Ann*            "},
+    };
+    for (const auto& row : rows) {
+        const AttendeeRecord r = Rec("0001", row.first, row.last).level(row.level).decisions("---------");
+        EXPECT_EQ(NamePart(r, FindBaptismDecisions(s)), QByteArray(row.part)) << row.first;
+    }
 }
 
 // --- Attendance window and page bounds -----------------------------------------------------

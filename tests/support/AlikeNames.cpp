@@ -11,6 +11,15 @@
 
 namespace fennick::test {
 
+namespace {
+
+// A last name that fills its field, and the first names of a married couple and their
+// daughters: the first names alike in their first four letters, two of them in nine.
+const char* const kLastName = "Fitzgerald-Montgomer";
+const char* const kFirstNames[] = {"Mark", "Mary", "Mary-Elizabeth", "Mary-Katherine"};
+
+}  // namespace
+
 Vocabulary AlikeNames() {
     Vocabulary v;
     QStringList teams{"Riverside Visitation Team North", "Riverside Visitation Team South",
@@ -47,6 +56,10 @@ Vocabulary AlikeNames() {
     QStringList media;
     for (int i = 1; i <= 5; ++i) media << QStringLiteral("NMRTPOI-WMWMWMWMWM%1").arg(i, 2, 10, QChar(u'0'));
     v["media"] = media;
+    QStringList people;
+    for (const char* first : kFirstNames) people << QStringLiteral("%1, %2").arg(kLastName, first);
+    for (const char* first : kFirstNames) people << QStringLiteral("%1 %2").arg(first, kLastName);
+    v["person"] = people;
     return v;
 }
 
@@ -74,6 +87,17 @@ QList<AttendeeRecord> AlikePeople(const Vocabulary& v) {
         if (i % 4 == 0) r.interview(1).bapt("12/25/26");
         out.append(r);
     }
+    int n = 341;
+    for (const char* first : kFirstNames)
+        out.append(Rec(QByteArray::number(n++).rightJustified(4, '0').constData(), first, kLastName)
+                       .nights(QByteArray(40, '1').constData())
+                       .team("01")
+                       .level("G")
+                       .zip("62701")
+                       .address("1 Main St")
+                       .decisions("CSKPBTADU")
+                       .interview(1)
+                       .bapt("12/25/26"));
     return out;
 }
 

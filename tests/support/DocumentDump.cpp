@@ -84,6 +84,7 @@ QStringList Overruns(const PrintedDocument& doc, Printer& measure) {
         const QString where = QStringLiteral("page %1 at %2 %3: |%4|").arg(ai.page).arg(Cm(ai.x), Cm(ai.y), ai.text);
         if (a.right > Printer::kPrintableRightCm + kSlack)
             out << where + QStringLiteral(" ends at ") + Cm(a.right) + QStringLiteral(", past the printable area");
+        if (ai.x < -kSlack) out << where + QStringLiteral(" begins left of the sheet");
         for (const Box& b : boxes) {
             const PrintedItem& bi = *b.item;
             if (bi.page != ai.page || bi.x <= ai.x || bi.x >= a.right - kSlack) continue;

@@ -24,7 +24,8 @@ QString DumpDocument(const PrintedDocument& doc, const PrinterChoice& job);
 // "document N: pages F-T of P, C copies".
 QString DumpDocuments(const RecordingPrinter& printer);
 
-// The texts of a document that run past the printable area's right edge, or into a text
+// The texts of a document that begin left of the sheet, run past the printable area's
+// right edge, or run into a text
 // further right on their line (the upper part of the two lines overlapping), each told as
 // a line. Blanks at a text's end do not count. measure gives the texts' widths and
 // heights in their fonts: the recording printer's table or the real fonts.

@@ -1,11 +1,13 @@
 // The printouts of the tables over entries and team names as long and wide as they come:
 // nothing runs into the next column, a line below or past the printable area; zip codes,
 // states, counts, numbers, telephones, captions and titles are printed whole, and only
-// names and cities are cut.
+// names and cities are cut, two members whose names part at their ends each as their own.
 
+#include "AlikeNames.h"
 #include "DocumentDump.h"
 #include "LongFields.h"
 #include "ZipFixture.h"
+#include "data/SideFiles.h"
 #include "tables/MemberPrintout.h"
 #include "tables/TeamListPrintout.h"
 #include "tables/ZipPrintout.h"
@@ -32,6 +34,12 @@ TEST(LongFields, NoPrintoutRunsIntoTheNextColumnOrOffThePage) {
          btnPrintTeams_Click,
          {" Vistiation Teams", "Team #05", "Team #40", "217-555-0123", "(217) 555-0188 ext. 4488"}},
     };
+    // Members whose wide names fill their fields and part at their last letter.
+    const QString last = QStringLiteral("MWMWMWMWMWMWMWM");
+    const QStringList first{QStringLiteral("WMWMWMWMWMWMWM1"), QStringLiteral("WMWMWMWMWMWMWM2")};
+    const Vocabulary members{
+        {"person", {last + QStringLiteral(", ") + first[0], last + QStringLiteral(", ") + first[1]}}};
+    NamesRead count;
     RecordingPrinter measure;
     for (const auto& printout : printouts) {
         SCOPED_TRACE(printout.name);
@@ -40,12 +48,17 @@ TEST(LongFields, NoPrintoutRunsIntoTheNextColumnOrOffThePage) {
         t.app.settings.TeamNames[8] =
             QStringLiteral("Springfield Seventh-day Adventist Church Outreach Team:(217) 555-0188 ext. 4488");
         SetZips(t.app, Zips(t.app) << Z("62704-1234", "IL", "08", "WWWWWWWWWWWWWWW", 9999));
+        for (int k = 0; k < 2; ++k)
+            t.app.crusade.MemberNames[k + 148] =
+                MemberEntry(QByteArray::number(901 + k), last.toLatin1(), first[k].toLatin1());
         t.dialogs.print(PrinterChoice{});
         printout.print(t.app);
         EXPECT_TRUE(StaysInItsColumns(t.printer, measure));
         EXPECT_EQ(OverlappingLines(t.printer.documents().value(0), measure).join(u'\n').toStdString(), "");
         EXPECT_TRUE(PrintsWhole(t.printer, printout.whole));
+        EXPECT_EQ(MisprintedNames(t.printer.documents(), members, count).join(u'\n').toStdString(), "");
     }
+    EXPECT_GT(count.cut["person"], 0);
 }
 
 // The name and telephone that ran off the page, and a wide city with its state, condensed.
