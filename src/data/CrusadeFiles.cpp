@@ -1,6 +1,7 @@
 #include "data/CrusadeFiles.h"
 
 #include "data/App.h"
+#include "data/CrusadeHold.h"
 #include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
@@ -89,6 +90,7 @@ void ForgetCrusade(App& app) {
     c.AddMode = false;
     c.CreatedThisRun = false;
     c.KeepEmptyEntries = false;
+    c.hold.release();
 }
 
 namespace {
@@ -152,6 +154,7 @@ void AskForPriorSettings(App& app) {
 
 // The settings of a new crusade that are its own, set over whatever vocabularies it took.
 void NewCrusadeHeader(App& app, const QString& path) {
+    if (!app.crusade.hold.take(path)) throw VbError(err::PathFileAccess, HeldElsewhereText(path));
     CrusadeSettings& s = app.settings;
     s.CrusadeName = CrusadeNameOf(path);
     s.CrusadeDate = ShortDate(app.clock().today());
@@ -268,6 +271,21 @@ CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name) {
     CrusadeToOpen found;
     found.dataFile = NewCrusadeFileName(ListedDataFile(name));
     if (found.dataFile.isEmpty()) return found;
+    // Nothing is ended, made or opened over a folder of that name, nor in a crusade that
+    // another copy of the program has open.
+    QString refusal;
+    if (QFileInfo(found.dataFile).isDir()) {
+        refusal = found.dataFile + QStringLiteral(" is a folder, not a crusade's data file.");
+    } else {
+        const QString onDisk = FindFileNoCase(found.dataFile);
+        if (CrusadeHold probe; !probe.take(onDisk.isEmpty() ? found.dataFile : onDisk))
+            refusal = HeldElsewhereText(onDisk.isEmpty() ? found.dataFile : onDisk);
+    }
+    if (!refusal.isEmpty()) {
+        app.dialogs().msgBox(refusal + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
+        found.usable = false;
+        return found;
+    }
     found.usable = EndCutOffReplacement(app, found.dataFile, kNotOpened);
     // A crusade copied from another system may carry an upper-case name.
     if (const QString existing = FindFileNoCase(found.dataFile); found.usable && !existing.isEmpty()) {
@@ -281,6 +299,10 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
     // No table window may stay open over the tables of another crusade.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     ForgetCrusade(app);
+    if (!app.crusade.hold.take(dataFile)) {
+        app.dialogs().msgBox(HeldElsewhereText(dataFile) + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
+        return false;
+    }
     SetDataFile(app, dataFile);
     try {
         // A backup, restore or save elsewhere cut off while putting its files in place is
@@ -375,6 +397,7 @@ bool CloseCrusade(App& app) {
         const bool saved = SaveLostCrusade(app);
         if (!saved) SaveIniFile(app);
         CloseDataFile(app);
+        c.hold.release();
         return false;
     }
 
@@ -399,6 +422,7 @@ bool CloseCrusade(App& app) {
         c.FileIsOpen = false;
         c.NewEmptyFile = false;
         c.CreatedThisRun = false;
+        c.hold.release();
         return true;
     }
     if (loaded) {
@@ -411,6 +435,7 @@ bool CloseCrusade(App& app) {
         SaveIniFile(app);
     }
     CloseDataFile(app);
+    c.hold.release();
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "KilledRestore.h"
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeHold.h"
 #include "data/FileUtil.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/FileLock.h"
@@ -132,13 +133,19 @@ TEST(ReplacedSet, AJournalWhoseWriterStillRunsIsLeftToIt) {
     const KilledRestore k = KillRestore(t, QStringLiteral("spring"));
     const int writer = ::open(QFile::encodeName(ReplaceJournalPath(k.dataFile)).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
-    const QStringList asLeft = QDir(t.path("data")).entryList(QDir::Files | QDir::Hidden);
+    // The crusade's files, without the hold of the opening that the kill left.
+    const auto files = [&] {
+        QStringList names = QDir(t.path("data")).entryList(QDir::Files | QDir::Hidden);
+        names.removeOne(QFileInfo(CrusadeHoldPath(k.dataFile)).fileName());
+        return names;
+    };
+    const QStringList asLeft = files();
 
     EXPECT_FALSE(OpenCrusade(t.app, k.dataFile));
     EXPECT_EQ(t.dialogs.messages(), QStringList{"The restore from " + t.path("backup/") +
                                                 " is still running in another copy of Fennick.\r\nFennick does not "
                                                 "use these files until it has finished."});
-    EXPECT_EQ(QDir(t.path("data")).entryList(QDir::Files | QDir::Hidden), asLeft);
+    EXPECT_EQ(files(), asLeft);
 
     ::close(writer);  // as the writer ends, killed
     t.dialogs.clear();
