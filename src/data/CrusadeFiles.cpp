@@ -72,6 +72,35 @@ void CloseCrusadeWindows(App& app) {
     if (app.hooks.closeCrusadeWindows) app.hooks.closeCrusadeWindows();
 }
 
+// Removes the temporary files that a save or a copy of one of the crusade's files left in
+// its folder when the program was stopped before they took their names, and tells which.
+// Only names such a save or copy makes are taken, while the crusade is held: none is
+// another copy's save under way.
+void RemoveLeftTemporaries(App& app, const QString& dataFile) {
+    Files& files = app.files();
+    QStringList targets;
+    for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
+        targets << f.path << NameBeside(f.path, QLatin1String(kNewCopySuffix));
+    const QString folder = QFileInfo(dataFile).absolutePath();
+    QStringList removed, left;
+    for (const QString& name : files.list(folder)) {
+        if (std::none_of(targets.begin(), targets.end(), [&](const QString& t) { return IsTemporaryFileOf(name, t); }))
+            continue;
+        if (const FileResult r = files.remove(QDir(folder).filePath(name)); r.ok())
+            removed << name;
+        else
+            left << r.description;
+    }
+    QStringList told;
+    if (!removed.isEmpty())
+        told << QStringLiteral("Fennick was stopped while it wrote the crusade's files, and left temporary files in ") +
+                    folder + QStringLiteral("; they were removed: ") + removed.join(QStringLiteral(", ")) + u'.';
+    if (!left.isEmpty())
+        told << QStringLiteral("These temporary files that Fennick left could not be removed:") + NewLine +
+                    left.join(NewLine);
+    if (!told.isEmpty()) app.dialogs().msgBox(told.join(NewLine), Buttons::OK, Icon::Information);
+}
+
 }  // namespace
 
 void ForgetCrusade(App& app) {
@@ -319,6 +348,7 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
             ForgetCrusade(app);
             return false;
         }
+        RemoveLeftTemporaries(app, dataFile);
         if (!LoadInfoFile(app, unusable ? &unusable->settings : nullptr)) {
             ForgetCrusade(app);
             return false;
