@@ -270,7 +270,31 @@ CrusadeChoice SelectCrusade(App& app, StartScreen* start) {
         return CrusadeChoice::Cancelled;
     }
     if (found.exists) return OpenChosenCrusade(app, found.dataFile, start);
+    if (!AskToCreateOverCrusade(app, found.dataFile).value_or(true)) {
+        app.msg.MsgText = QStringLiteral("NoFileSelected");
+        return CrusadeChoice::Cancelled;
+    }
     return CreateCrusade(app, found.dataFile);
+}
+
+std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile) {
+    QStringList there;
+    for (const CrusadeFile& f : ExistingCrusadeFiles(dataFile))
+        there << FileTitle(f.path) + QStringLiteral(" (its ") + QLatin1String(CrusadeFileKindOf(f.kind)->what) + u')';
+    if (there.isEmpty()) return std::nullopt;
+    const QFileInfo info(dataFile);
+    app.msg.MsgText = QStringLiteral("The crusade \"") + CrusadeNameOf(dataFile) + QStringLiteral("\" in ") +
+                      info.absolutePath() + QStringLiteral(" has no data file ") + info.fileName() +
+                      QStringLiteral(", but these files of it are there: ") + there.join(QStringLiteral(", ")) +
+                      u'.' + NewLine +
+                      QStringLiteral(
+                          "A new crusade of that name takes their place, and what they hold is lost: its settings "
+                          "(the next number, the last meeting, the backup path), church members, zip codes and "
+                          "prayer requests.") +
+                      NewLine + NewLine + QStringLiteral("Do you want to create a new crusade over them?");
+    const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation,
+                                            QStringLiteral("Create a New Crusade"), 2);
+    return answer == AnsYes;
 }
 
 const QString kOpenCrusadeFilter = QStringLiteral("Crusade Files (*.dta)|*.dta;*.dta") + QLatin1String(kOldFileSuffix) +

@@ -10,6 +10,7 @@
 #include "app/ui/ProgramWindows.h"
 #include "data/CrusadeFiles.h"
 #include "data/FileUtil.h"
+#include "data/SideFiles.h"
 #include "data/frmSplashControls.h"
 #include "data/ui/frmSplash.h"
 #include "mainwindow/ui/EditForm.h"
@@ -17,12 +18,16 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 using namespace fennick;
 using namespace fennick::test;
@@ -56,11 +61,14 @@ struct KilledRestores {
     QString autumn;
 };
 
-// Runs the command in its own window: the start screen's, or the main window's over autumn.
+// Runs the command in its own window: the start screen's, or the main window's over autumn;
+// meanwhile runs as the window is there, before it loads a crusade or shows its menus.
 // Whether the start screen was left for the main window (the main window's: true).
-bool RunOpeningCommand(TestApp& t, const QString& command, const QString& autumn) {
+bool RunOpeningCommand(TestApp& t, const QString& command, const QString& autumn,
+                       const std::function<void()>& meanwhile = [] {}) {
     App& app = t.app;
     if (frmSplashControlNames().contains(command)) {
+        meanwhile();
         frmSplash screen(app, [] { return true; });
         screen.load();
         QTest::mouseClick(screen.findChild<QLabel*>(command), Qt::LeftButton);
@@ -72,6 +80,7 @@ bool RunOpeningCommand(TestApp& t, const QString& command, const QString& autumn
     }
     ProgramWindows windows(app);
     windows.main().load();
+    meanwhile();
     QAction* item = windows.main().action(command);
     EXPECT_TRUE(item && item->isEnabled());
     if (item) item->trigger();
@@ -128,6 +137,62 @@ TEST(OpeningRoutes, EachLeavesACrusadeOpenInAnotherCopyAlone) {
         EXPECT_TRUE(RunOpeningCommand(t, command, world.autumn)) << t.dialogs.messages().join(" / ").toStdString();
         ExpectOpenedAsBeforeTheRestore(t, world);
     }
+}
+
+// Every route given a crusade whose data file is missing or is a folder, by a user who
+// presses Enter at each question: a folder is refused in words before anything is written,
+// and no route writes the crusade's files left there without a question that names them,
+// whose default keeps them.
+TEST(OpeningRoutes, EachKeepsTheFilesOfACrusadeWithoutItsDataFile) {
+    for (const bool folder : {false, true})
+        for (const QString& command : CrusadeOpeningCommands()) {
+            SCOPED_TRACE(command.toStdString() + (folder ? ": a folder" : ": missing"));
+            TestApp t;
+            CrusadeSpec spec;
+            spec.members = {MemberEntry("0040", "Brown", "Ann")};
+            const QString summer = WriteCrusade(t, t.path("data"), QStringLiteral("summer"), spec);
+            const QString autumn = WriteCrusade(t, t.path("data"), QStringLiteral("autumn"), CrusadeSpec{});
+            const QStringList kept = {t.path("data/summer.inf"), t.path("data/summer.mem")};
+            QList<QByteArray> before;
+            for (const QString& file : kept) before << ReadFileBytes(file);
+            WriteIni(t, summer);
+            for (int i = 1; i <= 4; ++i)
+                t.store.save(QStringLiteral("MDINote"), QStringLiteral("Recent Files"),
+                             QStringLiteral("RecentFile%1").arg(i), summer);
+            t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+                if (shown.kind == FakeDialogs::Kind::Open) t.dialogs.choose(summer);
+            };
+            t.dialogs.answerBy([](const FakeDialogs::Shown& shown) {
+                const bool first = shown.defaultButton == 1;
+                if (shown.buttons == Buttons::OKCancel) return first ? AnsOK : AnsCancel;
+                return first ? AnsYes : AnsNo;
+            });
+
+            // The data file goes while the program runs, after the recent files were listed.
+            RunOpeningCommand(t, command, autumn, [&] {
+                ASSERT_TRUE(QFile::remove(summer));
+                if (folder) {
+                    ASSERT_TRUE(QDir().mkdir(summer));
+                }
+            });
+
+            const QString told = t.dialogs.messages().join(" / ");
+            for (qsizetype i = 0; i < kept.size(); ++i) EXPECT_EQ(ReadFileBytes(kept[i]), before[i]) << told.toStdString();
+            EXPECT_FALSE(told.contains("Error #")) << told.toStdString();
+            // The start-up's Last File looks for no crusade whose data file is not there, and
+            // makes none.
+            if (command == "btnLastCrusade") continue;
+            if (folder) {
+                EXPECT_TRUE(told.contains(summer + " is a folder, not a crusade's data file.")) << told.toStdString();
+                continue;
+            }
+            const auto asked = std::find_if(t.dialogs.shown().begin(), t.dialogs.shown().end(),
+                                            [](const auto& shown) { return shown.text.contains("has no data file"); });
+            ASSERT_NE(asked, t.dialogs.shown().end()) << told.toStdString();
+            EXPECT_TRUE(asked->text.startsWith("The crusade \"summer\" in " + t.path("data")));
+            EXPECT_TRUE(asked->text.contains("summer.inf (its settings file), summer.mem (its church member list)"));
+            EXPECT_EQ(asked->defaultButton, 2);
+        }
 }
 
 }  // namespace
