@@ -2,6 +2,7 @@
 // The open crusade: its data file, the working records and the side tables.
 
 #include "data/AttendeeRecord.h"
+#include "data/CrusadeHold.h"
 #include "data/RecordFile.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ struct Crusade {
     static constexpr int RecLen = AttendeeRecord::Size;
 
     RecordFile file;  // the data file, open while the crusade is loaded
+    CrusadeHold hold;  // the crusade's, from its opening to its closing
     RegNumbers numbers;
     qint32 RecCount = 0;
     qint32 CurRecNo = 0;

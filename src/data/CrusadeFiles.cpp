@@ -1,6 +1,7 @@
 #include "data/CrusadeFiles.h"
 
 #include "data/App.h"
+#include "data/CrusadeHold.h"
 #include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
@@ -71,6 +72,35 @@ void CloseCrusadeWindows(App& app) {
     if (app.hooks.closeCrusadeWindows) app.hooks.closeCrusadeWindows();
 }
 
+// Removes the temporary files that a save or a copy of one of the crusade's files left in
+// its folder when the program was stopped before they took their names, and tells which.
+// Only names such a save or copy makes are taken, while the crusade is held: none is
+// another copy's save under way.
+void RemoveLeftTemporaries(App& app, const QString& dataFile) {
+    Files& files = app.files();
+    QStringList targets;
+    for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
+        targets << f.path << NameBeside(f.path, QLatin1String(kNewCopySuffix));
+    const QString folder = QFileInfo(dataFile).absolutePath();
+    QStringList removed, left;
+    for (const QString& name : files.list(folder)) {
+        if (std::none_of(targets.begin(), targets.end(), [&](const QString& t) { return IsTemporaryFileOf(name, t); }))
+            continue;
+        if (const FileResult r = files.remove(QDir(folder).filePath(name)); r.ok())
+            removed << name;
+        else
+            left << r.description;
+    }
+    QStringList told;
+    if (!removed.isEmpty())
+        told << QStringLiteral("Fennick was stopped while it wrote the crusade's files, and left temporary files in ") +
+                    folder + QStringLiteral("; they were removed: ") + removed.join(QStringLiteral(", ")) + u'.';
+    if (!left.isEmpty())
+        told << QStringLiteral("These temporary files that Fennick left could not be removed:") + NewLine +
+                    left.join(NewLine);
+    if (!told.isEmpty()) app.dialogs().msgBox(told.join(NewLine), Buttons::OK, Icon::Information);
+}
+
 }  // namespace
 
 void ForgetCrusade(App& app) {
@@ -89,6 +119,7 @@ void ForgetCrusade(App& app) {
     c.AddMode = false;
     c.CreatedThisRun = false;
     c.KeepEmptyEntries = false;
+    c.hold.release();
 }
 
 namespace {
@@ -152,6 +183,7 @@ void AskForPriorSettings(App& app) {
 
 // The settings of a new crusade that are its own, set over whatever vocabularies it took.
 void NewCrusadeHeader(App& app, const QString& path) {
+    if (!app.crusade.hold.take(path)) throw VbError(err::PathFileAccess, HeldElsewhereText(path));
     CrusadeSettings& s = app.settings;
     s.CrusadeName = CrusadeNameOf(path);
     s.CrusadeDate = ShortDate(app.clock().today());
@@ -238,7 +270,31 @@ CrusadeChoice SelectCrusade(App& app, StartScreen* start) {
         return CrusadeChoice::Cancelled;
     }
     if (found.exists) return OpenChosenCrusade(app, found.dataFile, start);
+    if (!AskToCreateOverCrusade(app, found.dataFile).value_or(true)) {
+        app.msg.MsgText = QStringLiteral("NoFileSelected");
+        return CrusadeChoice::Cancelled;
+    }
     return CreateCrusade(app, found.dataFile);
+}
+
+std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile) {
+    QStringList there;
+    for (const CrusadeFile& f : ExistingCrusadeFiles(dataFile))
+        there << FileTitle(f.path) + QStringLiteral(" (its ") + QLatin1String(CrusadeFileKindOf(f.kind)->what) + u')';
+    if (there.isEmpty()) return std::nullopt;
+    const QFileInfo info(dataFile);
+    app.msg.MsgText = QStringLiteral("The crusade \"") + CrusadeNameOf(dataFile) + QStringLiteral("\" in ") +
+                      info.absolutePath() + QStringLiteral(" has no data file ") + info.fileName() +
+                      QStringLiteral(", but these files of it are there: ") + there.join(QStringLiteral(", ")) +
+                      u'.' + NewLine +
+                      QStringLiteral(
+                          "A new crusade of that name takes their place, and what they hold is lost: its settings "
+                          "(the next number, the last meeting, the backup path), church members, zip codes and "
+                          "prayer requests.") +
+                      NewLine + NewLine + QStringLiteral("Do you want to create a new crusade over them?");
+    const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation,
+                                            QStringLiteral("Create a New Crusade"), 2);
+    return answer == AnsYes;
 }
 
 const QString kOpenCrusadeFilter = QStringLiteral("Crusade Files (*.dta)|*.dta;*.dta") + QLatin1String(kOldFileSuffix) +
@@ -268,6 +324,21 @@ CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name) {
     CrusadeToOpen found;
     found.dataFile = NewCrusadeFileName(ListedDataFile(name));
     if (found.dataFile.isEmpty()) return found;
+    // Nothing is ended, made or opened over a folder of that name, nor in a crusade that
+    // another copy of the program has open.
+    QString refusal;
+    if (QFileInfo(found.dataFile).isDir()) {
+        refusal = found.dataFile + QStringLiteral(" is a folder, not a crusade's data file.");
+    } else {
+        const QString onDisk = FindFileNoCase(found.dataFile);
+        if (CrusadeHold probe; !probe.take(onDisk.isEmpty() ? found.dataFile : onDisk))
+            refusal = HeldElsewhereText(onDisk.isEmpty() ? found.dataFile : onDisk);
+    }
+    if (!refusal.isEmpty()) {
+        app.dialogs().msgBox(refusal + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
+        found.usable = false;
+        return found;
+    }
     found.usable = EndCutOffReplacement(app, found.dataFile, kNotOpened);
     // A crusade copied from another system may carry an upper-case name.
     if (const QString existing = FindFileNoCase(found.dataFile); found.usable && !existing.isEmpty()) {
@@ -281,6 +352,10 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
     // No table window may stay open over the tables of another crusade.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     ForgetCrusade(app);
+    if (!app.crusade.hold.take(dataFile)) {
+        app.dialogs().msgBox(HeldElsewhereText(dataFile) + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
+        return false;
+    }
     SetDataFile(app, dataFile);
     try {
         // A backup, restore or save elsewhere cut off while putting its files in place is
@@ -297,6 +372,7 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
             ForgetCrusade(app);
             return false;
         }
+        RemoveLeftTemporaries(app, dataFile);
         if (!LoadInfoFile(app, unusable ? &unusable->settings : nullptr)) {
             ForgetCrusade(app);
             return false;
@@ -375,6 +451,7 @@ bool CloseCrusade(App& app) {
         const bool saved = SaveLostCrusade(app);
         if (!saved) SaveIniFile(app);
         CloseDataFile(app);
+        c.hold.release();
         return false;
     }
 
@@ -399,6 +476,7 @@ bool CloseCrusade(App& app) {
         c.FileIsOpen = false;
         c.NewEmptyFile = false;
         c.CreatedThisRun = false;
+        c.hold.release();
         return true;
     }
     if (loaded) {
@@ -411,6 +489,7 @@ bool CloseCrusade(App& app) {
         SaveIniFile(app);
     }
     CloseDataFile(app);
+    c.hold.release();
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace fennick {
 
 class App;
@@ -53,6 +55,12 @@ CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name);
 // settings of a prior one. A new name without an extension gets ".dta"; any other
 // extension is refused. start shows "Loading ..." when given.
 CrusadeChoice SelectCrusade(App& app, StartScreen* start = nullptr);
+
+// Asks before a new crusade is made under dataFile's name where that crusade has files but
+// no data file (its settings, members, zips or prayer journal): the question names the
+// crusade and its files, whose place the new crusade takes and whose content is lost, with
+// No as its default. Whether to make it; nullopt when the crusade has no such file.
+std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile);
 
 // Loads the crusade of dataFile: settings, data file, zip table, member list, in this
 // order, over fresh settings, an emptied view and emptied tables; a replacement of its

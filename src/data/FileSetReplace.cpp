@@ -73,6 +73,9 @@ FileResult FileSetReplace::copyAll() {
     // A replacement of either set cut off earlier is ended first: the old files come back.
     // One that cannot be ended keeps its journal, which this replacement's would replace.
     if (!entries_.isEmpty()) {
+        if (!hold_.take(entries_.first().to))
+            return FileResult{err::PathFileAccess, QStringLiteral("Could not replace ") + entries_.first().to +
+                                                       QStringLiteral(": ") + HeldElsewhereText(entries_.first().to)};
         QStringList sets;
         if (!entries_.first().bytes) sets << entries_.first().from;
         sets << entries_.first().to;

@@ -6,6 +6,7 @@
 // and an earlier set is never left half replaced. A failure is told of the file of the
 // set, never of the temporary name beside it, which the user does not know.
 
+#include "data/CrusadeHold.h"
 #include "data/FileUtil.h"
 #include "platform/FileLock.h"
 #include "platform/Files.h"
@@ -41,7 +42,8 @@ public:
     // cut off, to tell the user.
     void setOrigin(SetKind kind, const QString& source);
 
-    // Ends a replacement cut off earlier in the sources' or the targets' folder (repaired
+    // Holds the targets' crusade (refused while another copy of the program has it open),
+    // ends a replacement cut off earlier in the sources' or the targets' folder (repaired
     // tells what it found), begins the journal of this one, locked until it ends, then
     // copies every source, and writes every file from memory, beside its target. On
     // failure the copies made so far are removed (what could not be removed is named by
@@ -92,6 +94,7 @@ private:
     QList<Entry> entries_;
     QString journal_;  // from the first copy until the set is in place or put back
     FileLock lock_;    // the journal's, held meanwhile
+    CrusadeHold hold_;  // the targets' crusade, from the copies to the end
     QStringList leftOver_;
     // The journal's line naming the kind of set and its source.
     QByteArray origin_;

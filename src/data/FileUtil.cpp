@@ -115,6 +115,87 @@ QString WhyNot(const FileResult& r) {
     return r.reason.isEmpty() ? r.description : r.reason;
 }
 
+// Whether what a replacement was putting in place is found nowhere but in its copies: a
+// rescue writes records the program held, and a backup or restore whose source was
+// removed since has nothing left to copy again.
+bool OnlyCopy(const Files& files, SetKind kind, const QString& source) {
+    return kind == SetKind::Rescue || (kind != SetKind::Unknown && !source.isEmpty() && !files.exists(source));
+}
+
+// Ends a replacement cut off whose copies are the only copy of what it put in place
+// (OnlyCopy), removing none of them: a set whose copies were all made (its targets listed)
+// is put in place as the replacement would have; otherwise each copy made, even one a save
+// was still naming, is kept as "<file>.unfinished", and told.
+SetRepair EndOnlyCopy(Files& files, const QList<QByteArray>& lines, const QString& subject, const QString& folder,
+                      const QString& base) {
+    struct Target {
+        QString to, copy, old;
+    };
+    QList<Target> targets;
+    for (const QByteArray& line : lines) {
+        const QStringList part = QString::fromUtf8(line).split(u'\t');
+        if (part.size() == 3 && !part[0].isEmpty()) targets.append({part[0], part[1], part[2]});
+    }
+    // Each copy still beside its target or already in its place; a target without a copy
+    // is one to drop.
+    const auto made = [&](const Target& t) { return t.copy.isEmpty() || files.exists(t.copy) || files.exists(t.to); };
+    SetRepair repair;
+    QStringList done, failed;
+    if (!targets.isEmpty() && std::all_of(targets.begin(), targets.end(), made)) {
+        for (const Target& t : targets) {
+            const bool pending = !t.copy.isEmpty() && files.exists(t.copy);
+            if (!pending && !t.copy.isEmpty()) continue;  // in place already
+            FileResult r;
+            if (files.exists(t.to))
+                r = t.old.isEmpty() || files.exists(t.old)
+                        ? FileResult{err::FileExists, t.to + QStringLiteral(" is in the way")}
+                        : files.rename(t.to, t.old);
+            if (r.ok() && pending) r = files.rename(t.copy, t.to);
+            if (!r.ok()) failed << t.to + QStringLiteral(" could not be put in place: ") + WhyNot(r);
+        }
+        for (const Target& t : targets)
+            if (!t.copy.isEmpty()) done << t.to;
+        if (failed.isEmpty()) {
+            repair.told = subject + QStringLiteral(
+                                        " was not finished, and what it saved is found nowhere else, so it has been "
+                                        "finished now: ") +
+                          Listed(done) + QStringLiteral(" hold what it saved.");
+            return repair;
+        }
+    } else {
+        const QStringList names = files.list(folder);
+        for (const QString& name : names) {
+            const std::optional<LeftOver> left = LeftOverOfSet(name, base, folder, names);
+            QString file = left && left->copy ? left->file : QString();
+            for (const CrusadeFileKind& k : kCrusadeSet) {
+                const QString target = QDir(folder).filePath(base + QLatin1String(k.ending));
+                if (IsTemporaryFileOf(name, NameBeside(target, QLatin1String(kNewCopySuffix))))
+                    file = base + QLatin1String(k.ending);
+            }
+            if (file.isEmpty()) continue;
+            const QString kept = KeptAsideName(QDir(folder).filePath(file), QStringLiteral(".unfinished"));
+            if (const FileResult r = files.rename(QDir(folder).filePath(name), kept); r.ok())
+                done << kept;
+            else
+                failed << name + QStringLiteral(" could not be kept as ") + kept + QStringLiteral(": ") + WhyNot(r);
+        }
+        if (failed.isEmpty()) {
+            if (!done.isEmpty())
+                repair.told = subject +
+                              QStringLiteral(
+                                  " was not finished before it had made all its files, and what it saved is found "
+                                  "nowhere else: the files it made are kept as ") +
+                              Listed(done) + u'.';
+            return repair;
+        }
+    }
+    repair.whole = false;
+    repair.told = subject + QStringLiteral(" was not finished, and what it saved is found nowhere else:") + NewLine +
+                  failed.join(NewLine) + NewLine +
+                  QStringLiteral("Fennick does not use these files until this is mended.");
+    return repair;
+}
+
 }  // namespace
 
 void WriteWholeFile(Files& files, const QString& path, const QByteArray& bytes) {
@@ -250,10 +331,18 @@ SetRepair RecoverReplacedSet(Files& files, const QString& target) {
         }
         const QList<QByteArray> lines = f.readAll().split('\n');
         f.close();
+        const auto [kind, source] = OriginOf(lines);
+        const bool onlyCopy = OnlyCopy(files, kind, source);
+        if (onlyCopy) {
+            const SetRepair ended =
+                EndOnlyCopy(files, lines, CutOffReplacement(kind, source, folder, base).first, info.path(), base);
+            if (!ended.whole) return ended;
+            if (!ended.told.isEmpty()) told << ended.told;
+        }
         QStringList putBack, removed, failed;
         bool listed = false;  // none listed in an emptied list: the set was all in place
         // Back to front, as the targets were put in place front to back.
-        for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        for (auto it = lines.rbegin(); it != lines.rend() && !onlyCopy; ++it) {
             const QStringList part = QString::fromUtf8(*it).split(u'\t');
             if (part.size() != 3 || part[0].isEmpty()) continue;
             listed = true;
@@ -275,7 +364,6 @@ SetRepair RecoverReplacedSet(Files& files, const QString& target) {
             }
         }
         if (listed) {
-            const auto [kind, source] = OriginOf(lines);
             const auto [subject, undone] = CutOffReplacement(kind, source, folder, base);
             if (!failed.isEmpty()) {
                 // The list stays for the next attempt, and the old files with it.

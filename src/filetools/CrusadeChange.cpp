@@ -143,10 +143,16 @@ void Reopen(App& app, MainScreen& form, const QString& dataFile) {
 }
 
 void Create(App& app, MainScreen& form, const QString& dataFile) {
-    app.msg.MsgText = QStringLiteral("The file ") + dataFile +
-                      QStringLiteral(" does not exist.  Would you like to create a new file with this name?");
-    if (app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::None, QStringLiteral("Change Crusade")) == AnsNo)
-        return;
+    // Where files of that crusade are, the question names them.
+    if (const std::optional<bool> over = AskToCreateOverCrusade(app, dataFile)) {
+        if (!*over) return;
+    } else {
+        app.msg.MsgText = QStringLiteral("The file ") + dataFile +
+                          QStringLiteral(" does not exist.  Would you like to create a new file with this name?");
+        if (app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::None, QStringLiteral("Change Crusade")) ==
+            AnsNo)
+            return;
+    }
     const QString previous = app.program.DataFile;
     const CrusadeSettings vocabularies = app.settings;
     if (!CloseLoaded(app)) {

@@ -1,6 +1,7 @@
 #include "filetools/EraseCrusade.h"
 
 #include "data/App.h"
+#include "data/CrusadeHold.h"
 #include "data/FileUtil.h"
 #include "data/ProtectedFiles.h"
 #include "data/Utilities.h"
@@ -63,6 +64,13 @@ void mnuErase_Click(App& app) {
     if (IsLoadedDataFile(app, *chosen)) {
         app.dialogs().msgBox(QStringLiteral("You Cannot Erase the Currently Loaded File.") + NewLine +
                              QStringLiteral("You must either Create a New File or Change Crusades first."));
+        return;
+    }
+    // Held until its files are gone: no other copy of the program opens it meanwhile.
+    CrusadeHold hold;
+    if (!hold.take(*chosen)) {
+        app.dialogs().msgBox(HeldElsewhereText(*chosen) + NewLine + QStringLiteral("Its files were not erased."),
+                             Buttons::OK, Icon::Exclamation);
         return;
     }
     const QString pattern = chosen->left(chosen->size() - 3) + u'*';

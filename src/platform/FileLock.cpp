@@ -37,14 +37,15 @@ bool HeldHere(const FileKey& key) {
 
 }  // namespace
 
-FileLock::Outcome FileLock::take(const QString& path) {
+FileLock::Outcome FileLock::take(const QString& path, Create create) {
     release();
     error_.clear();
     const QByteArray name = QFile::encodeName(path);
     // A file replaced between its opening and its lock is looked at again; a few rounds
     // are plenty, as only a replacement ending at that moment replaces it.
     for (int round = 0; round < 8; ++round) {
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        const int fd = create == Create::Yes ? ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)
+                                             : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) return Outcome::NoFile;
             error_ = qt_error_string(errno);
@@ -77,6 +78,7 @@ FileLock::Outcome FileLock::take(const QString& path) {
             fd_ = fd;
             device_ = opened.st_dev;
             inode_ = opened.st_ino;
+            path_ = path;
             const std::lock_guard<std::mutex> guard(HeldMutex());
             Held().insert(key);
             return Outcome::Taken;
@@ -93,6 +95,14 @@ void FileLock::release() {
         Held().erase(FileKey{device_, inode_});
     }
     ::close(std::exchange(fd_, -1));
+}
+
+void FileLock::releaseRemoving() {
+    if (fd_ < 0) return;
+    const QByteArray name = QFile::encodeName(path_);
+    struct stat now {};
+    if (::stat(name.constData(), &now) == 0 && now.st_dev == device_ && now.st_ino == inode_) ::unlink(name.constData());
+    release();
 }
 
 }  // namespace fennick

@@ -29,18 +29,24 @@ public:
 
     // Takes the lock of the file path names, without waiting; a FileLock holding another
     // file lets it go first. Taken only while path still names the file locked: a file
-    // that was removed or replaced meanwhile is looked at again.
-    Outcome take(const QString& path);
+    // that was removed or replaced meanwhile is looked at again. With create, a missing
+    // file is made (empty) rather than NoFile.
+    enum class Create { No, Yes };
+    Outcome take(const QString& path, Create create = Create::No);
     bool held() const { return fd_ >= 0; }
     // The system's reason when take gave Unreadable.
     const QString& error() const { return error_; }
     // Lets the lock go; nothing when none is held.
     void release();
+    // Removes the file while path still names the file locked, then lets the lock go: a
+    // program that takes it meanwhile finds it removed and makes another.
+    void releaseRemoving();
 
 private:
     int fd_ = -1;
     dev_t device_ = 0;
     ino_t inode_ = 0;
+    QString path_;  // the name the lock was taken by
     QString error_;
 };
 

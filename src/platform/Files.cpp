@@ -12,7 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 namespace fennick {
@@ -126,6 +128,9 @@ QString TempTemplate(const QString& path) {
     return NameFits(plain) ? plain : NameBeside(path, suffix) + suffix;
 }
 
+// The characters that stand for the template's "XXXXXX".
+constexpr char kTempChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
 // A new file beside its final name, made by the system's calls so that every failure keeps
 // the system's reason. Where the file system allows, it has no name until it is whole (a
 // program killed meanwhile leaves nothing behind); elsewhere it is made under a name from
@@ -222,11 +227,10 @@ private:
     int fault(Step step) const { return faults_.fail ? faults_.fail(step) : 0; }
     int CloseFile() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
     QByteArray FromPattern() const {
-        static constexpr char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
         QByteArray name = pattern_;
         const qsizetype at = name.lastIndexOf("XXXXXX");
         for (qsizetype i = at; i >= 0 && i < at + 6; ++i)
-            name[i] = kChars[QRandomGenerator::global()->bounded(int(sizeof kChars) - 1)];
+            name[i] = kTempChars[QRandomGenerator::global()->bounded(int(sizeof kTempChars) - 1)];
         return name;
     }
     // Gives the unnamed file the name; the system's error or 0.
@@ -400,6 +404,15 @@ QString NameBeside(const QString& path, const QString& suffix, int number) {
     const QByteArray hash =
         QCryptographicHash::hash((info.fileName() + suffix).toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QDir(info.path()).filePath(QStringLiteral(".fennick-") + QLatin1String(hash) + tail);
+}
+
+bool IsTemporaryFileOf(const QString& name, const QString& path) {
+    const QString pattern = QFileInfo(TempTemplate(path)).fileName();
+    const qsizetype at = pattern.lastIndexOf(QStringLiteral("XXXXXX"));
+    if (name.size() != pattern.size() || !name.startsWith(pattern.left(at)) || !name.endsWith(pattern.mid(at + 6)))
+        return false;
+    return std::all_of(name.begin() + at, name.begin() + at + 6,
+                       [](QChar c) { return c.unicode() > 0 && c.unicode() < 128 && std::strchr(kTempChars, c.toLatin1()); });
 }
 
 bool QtFiles::exists(const QString& path) const {

@@ -65,6 +65,11 @@ bool NameFits(const QString& path);
 // have a name as long as the file system allows, to which no suffix can be added.
 QString NameBeside(const QString& path, const QString& suffix, int number = 0);
 
+// Whether name, a file name in path's folder, is one a save or a copy to path gives its new
+// file before it takes path's name: such a file is left only by a program that ended in
+// that moment.
+bool IsTemporaryFileOf(const QString& name, const QString& path);
+
 // Where a write to path lands, as an absolute path: path itself, or, for a link that names
 // no file yet, the name it gives (followed from link to link), which a save or an append
 // through it makes.

@@ -9,6 +9,7 @@
 #include "CrusadeOnDisk.h"
 #include "FakePlatform.h"
 #include "FakeStartScreen.h"
+#include "KilledRestore.h"
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
@@ -224,11 +225,20 @@ void CheckSet(const QString& folder, const Said& said) {
 // fewer than before but after a restore.
 void CheckCrusade(const QString& folder, int kind, const Said& said, int& live) {
     // Opening ends any replacement of the crusade's set that was cut off and removes what
-    // it left. Where the file system makes files without a name, a whole-file save names
-    // its new file only once it is whole, in its last steps: the save cut off there may
-    // leave it under its temporary name ("spring.inf.AbCdEf"), holding every byte, and no
-    // other. Elsewhere a save's file has that name from the start and may stay.
+    // it left, and the temporary files of its saves, which it names. Where the file system
+    // makes files without a name, a whole-file save names its new file only once it is
+    // whole, in its last steps: the save cut off there may leave it under its temporary
+    // name ("spring.inf.AbCdEf"), holding every byte, and no other. Elsewhere a save's file
+    // has that name from the start.
     const bool unnamed = OffersUnnamedFiles(folder);
+    QStringList temporaries;
+    for (const QString& n : QDir(folder).entryList(QDir::Files)) {
+        if (n.size() <= 7 || !kOwn.contains(n.left(n.size() - 7)) || n.at(n.size() - 7) != u'.') continue;
+        temporaries << n;
+        EXPECT_TRUE(!unnamed || (said.cutSave && said.cutSave->first == QDir(folder).filePath(n.left(n.size() - 7)) &&
+                                 FileSha(QDir(folder).filePath(n)) == said.cutSave->second))
+            << "a temporary file not of the save cut off, or not whole: " << n.toStdString();
+    }
     const QString dataFile = QDir(folder).filePath(QStringLiteral("spring.dta"));
     // (A restore cut off may have left the data file moved aside, for the opening to put back.)
     const QByteArray asLeft = QFileInfo::exists(dataFile) ? ReadFileBytes(dataFile) : QByteArray();
@@ -249,15 +259,16 @@ void CheckCrusade(const QString& folder, int kind, const Said& said, int& live) 
         EXPECT_EQ(ReadFileBytes(dataFile), asLeft.left(asLeft.size() - asLeft.size() % kRecLen));
         EXPECT_TRUE(QFile::remove(tail));
     }
-    for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const bool saveTemporary = n.size() > 7 && kOwn.contains(n.left(n.size() - 7)) && n.at(n.size() - 7) == u'.';
-        EXPECT_TRUE(kOwn.contains(n) || saveTemporary) << "left over: " << n.toStdString();
-        if (!saveTemporary || !unnamed) continue;
-        const QString path = QDir(folder).filePath(n);
-        EXPECT_TRUE(said.cutSave && said.cutSave->first == QDir(folder).filePath(n.left(n.size() - 7)) &&
-                    FileSha(path) == said.cutSave->second)
-            << "a temporary file not of the save cut off, or not whole: " << n.toStdString();
-        QFile::remove(path);
+    for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
+        EXPECT_TRUE(kOwn.contains(n) || (temporaries.contains(n) && !LooksLikeCrusadeFile(n.left(n.size() - 7))))
+            << "left over: " << n.toStdString();
+    // Those of the crusade's files are gone and named; those of others stay.
+    for (const QString& n : temporaries) {
+        if (LooksLikeCrusadeFile(n.left(n.size() - 7))) {
+            EXPECT_TRUE(o.dialogs.messages().join(u'|').contains(n)) << "not told: " << n.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(QFile::remove(QDir(folder).filePath(n))) << n.toStdString();
     }
     if (kind == kRestore) CheckSet(folder, said);
     if (kind == kBackup) {
@@ -383,6 +394,33 @@ TEST(KillTest, EveryKindOfWriteSurvivesSigkill) {
     std::printf("restores killed with the data file moved aside: %d\n", asideKills);
     EXPECT_GE(all, kills);
     EXPECT_GE(asideKills, 1);
+}
+
+// The rescue of a crusade whose folder went away, killed after each of its file operations
+// in turn, into an empty folder and over a crusade of its name: once the records reached
+// the disk, the opening that follows keeps them, in the data file or under a name it tells.
+TEST(KillTest, ARescueCutOffKeepsTheOnlyCopyOfTheRecords) {
+    for (const bool over : {false, true})
+        for (int call = 1;; ++call) {
+            SCOPED_TRACE(std::string(over ? "over a crusade, " : "") + "killed after call " + std::to_string(call));
+            TestApp t;
+            const KilledRescue k = KillRescue(t, over, call);
+            if (!k.killed) break;
+            const QDir folder(QFileInfo(k.target).path());
+            const auto holding = [&] {
+                QStringList paths;
+                for (const QString& n : folder.entryList(QDir::Files | QDir::Hidden))
+                    if (ReadFileBytes(folder.filePath(n)) == k.records) paths << folder.filePath(n);
+                return paths;
+            };
+            if (holding().isEmpty()) continue;  // killed before the records reached the disk
+            TestApp o;
+            FindCrusadeToOpen(o.app, k.target);
+            const QString told = o.dialogs.messages().join(u'|');
+            const QStringList kept = holding();
+            ASSERT_FALSE(kept.isEmpty()) << told.toStdString();
+            EXPECT_TRUE(kept.contains(k.target) || told.contains(kept.first())) << told.toStdString();
+        }
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 // brings back the old files at every point the replacement may have stopped, and leaves
 // alone one whose writer still runs.
 
+#include "CrusadeOnDisk.h"
 #include "FakePlatform.h"
+#include "FileSizeLimit.h"
 #include "KilledRestore.h"
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeHold.h"
+#include "data/CrusadeSet.h"
 #include "data/FileUtil.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/FileLock.h"
+#include "platform/Files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,13 +137,19 @@ TEST(ReplacedSet, AJournalWhoseWriterStillRunsIsLeftToIt) {
     const KilledRestore k = KillRestore(t, QStringLiteral("spring"));
     const int writer = ::open(QFile::encodeName(ReplaceJournalPath(k.dataFile)).constData(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(::flock(writer, LOCK_EX | LOCK_NB), 0);
-    const QStringList asLeft = QDir(t.path("data")).entryList(QDir::Files | QDir::Hidden);
+    // The crusade's files, without the hold of the opening that the kill left.
+    const auto files = [&] {
+        QStringList names = QDir(t.path("data")).entryList(QDir::Files | QDir::Hidden);
+        names.removeOne(QFileInfo(CrusadeHoldPath(k.dataFile)).fileName());
+        return names;
+    };
+    const QStringList asLeft = files();
 
     EXPECT_FALSE(OpenCrusade(t.app, k.dataFile));
     EXPECT_EQ(t.dialogs.messages(), QStringList{"The restore from " + t.path("backup/") +
                                                 " is still running in another copy of Fennick.\r\nFennick does not "
                                                 "use these files until it has finished."});
-    EXPECT_EQ(QDir(t.path("data")).entryList(QDir::Files | QDir::Hidden), asLeft);
+    EXPECT_EQ(files(), asLeft);
 
     ::close(writer);  // as the writer ends, killed
     t.dialogs.clear();
@@ -173,6 +184,41 @@ TEST(ReplacedSet, LeftoversWithoutAListGoForTheirOwnCrusadeOnly) {
         EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files, QDir::Name).join(u' ').toStdString(),
                   all.join(u' ').toStdString());
     }
+}
+
+// A save of each of the crusade's files, and a copy of each beside it as a replacement
+// makes, killed between the new file's temporary name and its own: the opening removes
+// what they left and names it, and leaves every other name alone.
+TEST(ReplacedSet, TemporariesThatAKilledSaveLeftGoAtTheOpening) {
+    TestApp t;
+    CrusadeSpec spec;
+    spec.records = {Person("0012", "Mary", "Smith")};
+    const QString dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), spec);
+    const QStringList others = {"spring.inf.AbCdE", "spring.inf.AbCdE-", "autumn.inf.AbCdEf", "spring.txt.AbCdEf"};
+    for (const QString& name : others) WriteFileBytes(t.path("data/" + name), "not a save's");
+    const QStringList before = QDir(t.path("data")).entryList(QDir::Files);
+    for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
+        for (const bool copy : {false, true}) {
+            const auto left = InChildWithFileSizeLimit(qint64(1) << 40, [&] {
+                QtFiles files;
+                files.setFaults({[](QtFiles::Step step) { return step == QtFiles::Step::Rename ? (::_exit(0), 0) : 0; },
+                                 true});
+                if (copy)
+                    files.copy(dataFile, NameBeside(f.path, QLatin1String(kNewCopySuffix)));
+                else
+                    files.save(f.path, "new");
+                return QByteArray("not killed");
+            });
+            EXPECT_EQ(left.value_or("crashed"), QByteArray());
+        }
+    QStringList made = QDir(t.path("data")).entryList(QDir::Files);
+    for (const QString& name : before) made.removeOne(name);
+    ASSERT_EQ(made.size(), 2 * std::size(kCrusadeSet));
+
+    ASSERT_TRUE(OpenCrusade(t.app, dataFile));
+    EXPECT_EQ(QDir(t.path("data")).entryList(QDir::Files), before);
+    ASSERT_EQ(t.dialogs.messages().size(), 1);
+    for (const QString& name : made) EXPECT_TRUE(t.dialogs.messages()[0].contains(name)) << name.toStdString();
 }
 
 // An old file that cannot be put back stays, with the list naming it, for the next

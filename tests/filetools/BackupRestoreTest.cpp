@@ -432,7 +432,9 @@ QString Listed(const QStringList& names, const QString& folder) {
 
 // Each command killed (no clean-up runs) just after the call that reaches a point of its
 // replacement: what ends it (the next backup, the next opening) leaves the set as it was,
-// or as made once all was in place, and tells what it found and did.
+// or as made once all was in place, and tells what it found and did. A rescue's copies,
+// written from what the program held, are the only copy of it: they are put in place once
+// all were made, and kept under their own names before.
 TEST(BackupRestoreTest, ACutOffReplacementIsUndoneOrKeptAndTold) {
     const struct {
         void (*run)(CrusadeToolsWorld&);
@@ -440,6 +442,7 @@ TEST(BackupRestoreTest, ACutOffReplacementIsUndoneOrKeptAndTold) {
         const char* told;          // of a journal found; <d>, <b>, <f>: the data, backup and that folder
         QStringList order;         // the set's files as they are put in place
         bool restoreEnds = false;  // a restore from the folder ends it, not the next backup
+        bool onlyCopy = false;     // its copies are never removed
     } kinds[] = {
         {Backup,
          "backup/",
@@ -451,8 +454,10 @@ TEST(BackupRestoreTest, ACutOffReplacementIsUndoneOrKeptAndTold) {
          {"spring.dta", "spring.inf", "spring.mem", "spring.zps", "spring_prayer.txt"}},
         {Rescue,
          "elsewhere/",
-         "The saving of the crusade <d>spring.dta in <f> was not finished; the files there are as they were before it.",
-         {"spring.dta", "spring.inf", "spring.mem", "spring.zps", "spring_prayer.txt"}},
+         "The saving of the crusade <d>spring.dta in <f> was not finished",
+         {"spring.dta", "spring.inf", "spring.mem", "spring.zps", "spring_prayer.txt"},
+         false,
+         true},
         {Backup,
          "backup/",
          "The backup of <d>spring.dta to <f> was not finished; the files there are as they were before it.",
@@ -498,7 +503,20 @@ TEST(BackupRestoreTest, ACutOffReplacementIsUndoneOrKeptAndTold) {
                     if (name.endsWith(kOldFileSuffix) && expected.remove(name)) olds << name.chopped(12);
             }
             QString told = "A backup, restore or save of the files of spring in " + folder;
-            if (point == 0)
+            if (kind.onlyCopy && point < 4) {
+                // Each copy made put in place, or kept as unfinished before the set was listed.
+                expected.clear();
+                for (const auto& [name, bytes] : FilesIn(folder).asKeyValueRange())
+                    if (name.endsWith(kNewCopySuffix))
+                        expected.insert(name.chopped(12) + (point == 0 ? ".unfinished" : ""), bytes);
+                    else if (!name.endsWith(kOldFileSuffix) && !name.endsWith(".fennick-set"))
+                        expected.insert(name, bytes);
+                told = QString(kind.told).replace("<d>", w.t.path("data/")).replace("<f>", folder) +
+                       (point == 0 ? " before it had made all its files, and what it saved is found nowhere else: "
+                                     "the files it made are kept as " + folder + "spring.dta.unfinished."
+                                   : ", and what it saved is found nowhere else, so it has been finished now: " +
+                                         Listed(kind.order, folder) + " hold what it saved.");
+            } else if (point == 0)
                 told += " was not finished: none of them was replaced. The copies made of " + kind.order[0] +
                         " were removed.";
             else if (point == 4)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace fennick;
 using namespace fennick::test;
 
@@ -160,6 +162,7 @@ TEST_F(EraseTest, RefusalsAndNoEraseNothing) {
         QString chosen;
         QList<int> answers;
         const char* message;  // the start of the last message
+        bool held = false;    // another copy of the program has it open
     } cases[] = {
         {"the loaded crusade spelled otherwise", w.t.path(QStringLiteral("backup/../data/spring.dta")), {},
          "You Cannot Erase the Currently Loaded File."},
@@ -167,6 +170,7 @@ TEST_F(EraseTest, RefusalsAndNoEraseNothing) {
         {"no such file", w.data(QStringLiteral("winter.dta")), {}, "Only an existing crusade file"},
         {"No at first", w.data(QStringLiteral("autumn.dta")), {AnsNo}, "This will Erase the files"},
         {"No at last", w.data(QStringLiteral("autumn.dta")), {AnsYes, AnsNo}, "Last Chance!"},
+        {"open in another copy", w.data(QStringLiteral("autumn.dta")), {}, "The crusade \"autumn\" in ", true},
     };
     const QStringList before = dataFolder();
     for (const auto& c : cases) {
@@ -174,6 +178,8 @@ TEST_F(EraseTest, RefusalsAndNoEraseNothing) {
         w.t.dialogs.clear();
         w.t.dialogs.choose(c.chosen);
         for (int a : c.answers) w.t.dialogs.answer(a);
+        std::optional<HeldInAnotherCopy> other;
+        if (c.held) other.emplace(c.chosen);
         mnuErase_Click(w.app);
         EXPECT_TRUE(w.t.dialogs.last().text.startsWith(QLatin1String(c.message))) << w.t.dialogs.last().text.toStdString();
         EXPECT_EQ(dataFolder(), before);

@@ -7,6 +7,7 @@
 #include "CrusadeOnDisk.h"
 #include "CrusadeToolsFixture.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeHold.h"
 #include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
@@ -92,6 +93,42 @@ TEST(CrusadeFileCommands, RunWhileTheDataFileIsInItsPlace) {
         RunCrusadeFileCommand(w.app, w.screen, command);
         EXPECT_FALSE(w.t.dialogs.shown().empty());
         EXPECT_TRUE(w.t.dialogs.messages().filter(QStringLiteral(" was not run: ")).isEmpty());
+    }
+}
+
+// Each command run while another copy of the program has the crusade of the backup folder
+// open, by a user who takes what every file dialog proposes, the backup there for a file
+// to read, and answers Yes or OK (a dialog offered again is cancelled): none writes that crusade's files, and one that would tells why.
+TEST(CrusadeFileCommands, LeaveACrusadeOpenInAnotherCopyAlone) {
+    for (const CrusadeFileCommand& command : CrusadeFileCommands()) {
+        SCOPED_TRACE(command.item);
+        CrusadeToolsWorld w;
+        const QString held = w.backup(QStringLiteral("spring.dta"));
+        WriteFileBytes(held, ReadFileBytes(w.spring));
+        w.app.settings.BackupPath = held;
+        w.app.hooks.mailMerge = [&w] { MailMerge(w.app); };
+        w.t.dialogs.answerBy(
+            [](const FakeDialogs::Shown& shown) { return shown.buttons == Buttons::OKCancel ? AnsOK : AnsYes; });
+        int fileDialogs = 0;
+        w.t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+            if (shown.kind != FakeDialogs::Kind::Open && shown.kind != FakeDialogs::Kind::Save) return;
+            if (++fileDialogs > 1)
+                w.t.dialogs.choose(std::nullopt);
+            else
+                w.t.dialogs.choose(shown.kind == FakeDialogs::Kind::Open
+                                       ? held
+                                       : QDir(shown.file.initialDir).filePath(shown.file.fileName));
+        };
+        const FolderFiles before = FilesIn(w.t.path(QStringLiteral("backup")));
+        const HeldInAnotherCopy other(held);
+
+        RunCrusadeFileCommand(w.app, w.screen, command);
+
+        EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), before);
+        if (QLatin1String(command.item) == QLatin1String("mnuBackup")) {
+            EXPECT_FALSE(w.t.dialogs.messages().filter(HeldElsewhereText(held)).isEmpty())
+                << w.t.dialogs.messages().join(" / ").toStdString();
+        }
     }
 }
 

@@ -2,9 +2,20 @@
 
 #include "RecordBuilder.h"
 #include "data/InfoFile.h"
+#include "data/CrusadeHold.h"
 #include "data/IniFile.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fennick::test {
 
@@ -49,6 +60,40 @@ QList<QByteArray> FileLines(const QString& path) {
     for (QByteArray& l : lines)
         if (l.endsWith('\r')) l.chop(1);
     return lines;
+}
+
+HeldInAnotherCopy::HeldInAnotherCopy(const QString& dataFile) {
+    const QByteArray path = QFile::encodeName(CrusadeHoldPath(dataFile));
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        // Only calls a child of a threaded program may make. The parent's files close, so
+        // that no lock of the parent stays with the child.
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != ready[1]) ::close(fd);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that ends part way leaves no copy
+
+        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &held, 1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char held = 0;
+    const bool told = pid_ > 0 && ::read(ready[0], &held, 1) == 1;
+    ::close(ready[0]);
+    EXPECT_TRUE(told && held == 'y') << "the other copy does not hold " << path.constData();
+}
+
+void HeldInAnotherCopy::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 }  // namespace fennick::test

@@ -31,3 +31,22 @@ void WriteIni(TestApp& t, const QString& dataFile);
 QList<QByteArray> FileLines(const QString& path);
 
 }  // namespace fennick::test
+
+namespace fennick::test {
+
+// Another copy of the program with the crusade of dataFile open: a child process holding
+// the crusade as an opening does, until it is killed (as the destructor does).
+class HeldInAnotherCopy {
+public:
+    explicit HeldInAnotherCopy(const QString& dataFile);
+    ~HeldInAnotherCopy() { kill(); }
+    HeldInAnotherCopy(const HeldInAnotherCopy&) = delete;
+    HeldInAnotherCopy& operator=(const HeldInAnotherCopy&) = delete;
+    // Kills the child with SIGKILL and waits for its end.
+    void kill();
+
+private:
+    int pid_ = -1;
+};
+
+}  // namespace fennick::test

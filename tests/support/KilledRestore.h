@@ -20,4 +20,14 @@ struct KilledRestore {
 // in "backup", then restores it in a child process that ends at that moment.
 KilledRestore KillRestore(TestApp& t, const QString& name);
 
+// A crusade whose folder was removed while it was open, saved by its closing in the folder
+// "rescued" (over a crusade of its name there, when over), in a child process that ends
+// after the rescue's call-th file operation.
+struct KilledRescue {
+    QString target;           // the data file the rescue writes
+    QByteArray records;       // what it writes there
+    bool killed = false;  // false: the rescue ended before that call
+};
+KilledRescue KillRescue(TestApp& t, bool over, int call);
+
 }  // namespace fennick::test
