@@ -293,7 +293,7 @@ std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile) {
                           "prayer requests.") +
                       NewLine + NewLine + QStringLiteral("Do you want to create a new crusade over them?");
     const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation,
-                                            QStringLiteral("Create a New Crusade"), 2);
+                                            QStringLiteral("Create a New Crusade"), OnYes::Loses);
     return answer == AnsYes;
 }
 
