@@ -330,9 +330,17 @@ TEST_F(ProgramWindowsTest, UnderAWindowManagerAStatisticsWindowClosedWhileInacti
         main.move(room.topLeft());
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        // A real click, which the window manager sees as the user's.
+        // A real click, which the window manager sees as the user's, once the window manager
+        // has put the statistics window where it was moved (on a busy machine it may not yet
+        // have, and the click would land beside the button).
         QWidget* close = stats->findChild<QPushButton*>(QStringLiteral("CloseStatsBut"));
-        const QPoint at = close->mapToGlobal(close->rect().center());
+        QPoint at;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                at = close->mapToGlobal(close->rect().center());
+                return QApplication::widgetAt(at) == close;
+            },
+            5000));
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
                                     {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                      QStringLiteral("click"), QStringLiteral("1")}),
