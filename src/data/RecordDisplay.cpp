@@ -295,12 +295,15 @@ bool ShowRecord(App& app, RecordScreen& form) {
     return true;
 }
 
-QString ScreenCaption(const App& app, bool addName) {
+QString CrusadeWordAfter(const QString& name) {
     static const QRegularExpression word(QStringLiteral("\\bcrusade\\b"), QRegularExpression::CaseInsensitiveOption);
-    QString name = RTrim(app.settings.CrusadeName);
-    if (!word.match(name).hasMatch()) name += QStringLiteral(" Crusade");
+    return word.match(name).hasMatch() ? QString() : QStringLiteral(" Crusade");
+}
+
+QString ScreenCaption(const App& app, bool addName) {
+    const QString name = RTrim(app.settings.CrusadeName);
     return (addName ? QStringLiteral("Fennick Add Name Screen: ") : QStringLiteral("Fennick Edit Screen: ")) + name +
-           QStringLiteral(" (Meeting # ") + Plain(app.settings.LastMeeting) + u')';
+           CrusadeWordAfter(name) + QStringLiteral(" (Meeting # ") + Plain(app.settings.LastMeeting) + u')';
 }
 
 void ShowListCaption(App& app, RecordScreen& form, QString& title) {

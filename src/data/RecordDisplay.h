@@ -29,6 +29,10 @@ ViewKindParts SplitViewKind(const QString& reportKind);
 // window ends the new name of add mode that was on it (NewEntryOnScreen).
 bool ShowRecord(App& app, RecordScreen& form);
 
+// " Crusade", the word that follows a crusade's name where the program names it, or nothing
+// when the name holds that word already ("Spring Crusade 2026").
+QString CrusadeWordAfter(const QString& name);
+
 // The caption of a record screen: "Fennick Edit Screen: " (addName: "Fennick Add Name
 // Screen: "), the crusade's name without trailing blanks, followed by " Crusade" unless it
 // holds that word already ("Spring Crusade 2026"), and " (Meeting # " with the last

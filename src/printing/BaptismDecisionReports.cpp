@@ -2,6 +2,7 @@
 
 #include "data/App.h"
 #include "data/DataStore.h"
+#include "data/RecordDisplay.h"
 #include "data/Text.h"
 #include "platform/Clock.h"
 #include "printing/PrintCommons.h"
@@ -191,7 +192,8 @@ void PrintDecisionHeader(App& app, const Printer::Part& title) {
     p.setFont(ReportFont(6));
     p.setCurrentX(1.0);
     p.setCurrentY(0.22);
-    p.printOnLine({NamePart(Trim(app.settings.CrusadeName)), WholePart(QStringLiteral(" Crusade Decision: ")), title,
+    const QString crusade = Trim(app.settings.CrusadeName);
+    p.printOnLine({NamePart(crusade), WholePart(CrusadeWordAfter(crusade) + QStringLiteral(" Decision: ")), title,
                    WholePart(QStringLiteral(" (") + Plain(app.view.ReportCount) + QStringLiteral(")"))},
                   kHeaderMeetingX);
     const double meetingX = p.nextColumn(kHeaderMeetingX);
