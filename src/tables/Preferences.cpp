@@ -10,6 +10,7 @@
 #include "mainwindow/MainScreen.h"
 #include "mainwindow/SaveRecord.h"
 #include "platform/Dialogs.h"
+#include "printing/PrintCommons.h"
 #include "tables/AttendanceErase.h"
 
 #include <QRegularExpression>
@@ -69,11 +70,11 @@ std::optional<int> WholeNumber(const QString& text, int lo, int hi) {
     return n;
 }
 
-// Millimetres as the ini file takes them.
-std::optional<float> Millimetres(const QString& text) {
+// Millimetres as the ini file takes them, from -limit to limit.
+std::optional<float> Millimetres(const QString& text, int limit) {
     if (!IsNumeric(text)) return std::nullopt;
     const double v = Val(text);
-    if (!std::isfinite(v) || std::fabs(v) > 1000.0) return std::nullopt;
+    if (!std::isfinite(v) || std::fabs(v) > limit) return std::nullopt;
     return float(v);
 }
 
@@ -96,8 +97,7 @@ bool Refuse(App& app, PreferencesForm& form, const QString& box, const QString& 
     return false;
 }
 
-bool CheckWhole(App& app, PreferencesForm& form, const QString& box, const QString& label, int lo, int hi,
-                int& out) {
+bool CheckWhole(App& app, PreferencesForm& form, const QString& box, const QString& label, int lo, int hi, int& out) {
     const QString* text = form.text(box);
     if (const auto n = WholeNumber(*text, lo, hi)) {
         out = *n;
@@ -107,13 +107,14 @@ bool CheckWhole(App& app, PreferencesForm& form, const QString& box, const QStri
                   QStringLiteral("%1 must be a whole number from %2 to %3.").arg(label).arg(lo).arg(hi));
 }
 
-bool CheckMillimetres(App& app, PreferencesForm& form, const QString& box, const QString& label, float& out) {
-    if (const auto mm = Millimetres(*form.text(box))) {
+bool CheckMillimetres(App& app, PreferencesForm& form, const QString& box, const QString& label, int limit,
+                      float& out) {
+    if (const auto mm = Millimetres(*form.text(box), limit)) {
         out = *mm;
         return true;
     }
     return Refuse(app, form, box,
-                  QStringLiteral("%1 must be a number of millimetres from -1000 to 1000.").arg(label));
+                  QStringLiteral("%1 must be a number of millimetres from -%2 to %2.").arg(label).arg(limit));
 }
 
 // Every number box, checked before anything is copied. An empty Sabbath box counts as 0.
@@ -121,8 +122,7 @@ std::optional<CheckedNumbers> CheckNumbers(App& app, PreferencesForm& form) {
     CheckedNumbers n;
     if (!CheckWhole(app, form, QStringLiteral("LastMeetingBox"), QStringLiteral("The Last Meeting"), 1, 40, n.last))
         return std::nullopt;
-    if (!CheckWhole(app, form, QStringLiteral("PrintCutOffBox"), QStringLiteral("The Print Cut Off"), 0, 39,
-                    n.cutOff))
+    if (!CheckWhole(app, form, QStringLiteral("PrintCutOffBox"), QStringLiteral("The Print Cut Off"), 0, 39, n.cutOff))
         return std::nullopt;
     for (int i = 1; i <= 4; ++i) {
         const QString box = QStringLiteral("bxSabAM%1").arg(i);
@@ -130,12 +130,14 @@ std::optional<CheckedNumbers> CheckNumbers(App& app, PreferencesForm& form) {
         if (!CheckWhole(app, form, box, QStringLiteral("Each Sabbath AM Meeting"), 0, 40, n.sabbath[size_t(i)]))
             return std::nullopt;
     }
-    if (!CheckWhole(app, form, QStringLiteral("ResNumMM"), QStringLiteral("The Reserved Number"), 0, 9999,
-                    n.reserved))
+    if (!CheckWhole(app, form, QStringLiteral("ResNumMM"), QStringLiteral("The Reserved Number"), 0, 9999, n.reserved))
         return std::nullopt;
-    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelTop"), QStringLiteral("Move Down (mm)"), n.down))
+    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelTop"), QStringLiteral("Move Down (mm)"), 1000, n.down))
         return std::nullopt;
-    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), QStringLiteral("Move Right (mm)"), n.right))
+    // The label sheets' columns move no further than the printouts let them (a larger offset
+    // would print as this one, without a word).
+    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), QStringLiteral("Move Right (mm)"),
+                          int(kLargestLabelOffsetCm * 10), n.right))
         return std::nullopt;
     return n;
 }
@@ -322,8 +324,8 @@ const QString* PreferenceBoxes::text(const QString& name) const {
 
 const QStringList& PreferenceTextBoxes() {
     static const QStringList names = [] {
-        QStringList n = {QStringLiteral("CrNameM_Box"), QStringLiteral("CrDateM_Box"),
-                         QStringLiteral("LastMeetingBox"), QStringLiteral("PrintCutOffBox")};
+        QStringList n = {QStringLiteral("CrNameM_Box"), QStringLiteral("CrDateM_Box"), QStringLiteral("LastMeetingBox"),
+                         QStringLiteral("PrintCutOffBox")};
         for (int i = 1; i <= 4; ++i) n << QStringLiteral("bxSabAM%1").arg(i);
         n << QStringLiteral("ResNumMM") << QStringLiteral("bxLabelTop") << QStringLiteral("bxLabelRight");
         for (int i = 1; i <= kDecisions; ++i) n << Indexed("prefDec", i) << Indexed("prefDecCode", i);
@@ -359,7 +361,9 @@ void frmTab_Load(App& app, PreferencesForm& form) {
     for (int i = 1; i <= 4; ++i) form.bxSabAM[size_t(i)] = Number(s.SabbathMeetings[size_t(i - 1)]);
     form.PrintCutOffBox = Number(s.PrintCutOff);
     form.ResNumMM = Number(s.ReservedNumber);
-    form.ResDirMM = s.ReservedDirection == QLatin1String("UP") ? 0 : s.ReservedDirection == QLatin1String("DOWN") ? 1 : -1;
+    form.ResDirMM = s.ReservedDirection == QLatin1String("UP")     ? 0
+                    : s.ReservedDirection == QLatin1String("DOWN") ? 1
+                                                                   : -1;
     form.boxShowButtonLabels = p.ShowButtonLabels != 0;
     form.bxLabelTop = Decimal(p.LabelOffsetDown);
     form.bxLabelRight = Decimal(p.LabelOffsetRight);

@@ -117,12 +117,18 @@ TEST_F(Prefs, EveryRefusedBoxLeavesTheFileAsItWas) {
         const char* named;
         int tab = 1;
     } cases[] = {
-        {"LastMeetingBox", "0", "The Last Meeting"},      {"LastMeetingBox", "41", "The Last Meeting"},
-        {"LastMeetingBox", "7x", "The Last Meeting"},     {"PrintCutOffBox", "40", "The Print Cut Off"},
-        {"PrintCutOffBox", "-1", "The Print Cut Off"},    {"bxSabAM4", "41", "Each Sabbath AM Meeting"},
-        {"bxSabAM1", "3.5", "Each Sabbath AM Meeting"},   {"ResNumMM", "10000", "The Reserved Number"},
-        {"ResNumMM", "", "The Reserved Number"},          {"bxLabelTop", "abc", "Move Down (mm)"},
+        {"LastMeetingBox", "0", "The Last Meeting"},
+        {"LastMeetingBox", "41", "The Last Meeting"},
+        {"LastMeetingBox", "7x", "The Last Meeting"},
+        {"PrintCutOffBox", "40", "The Print Cut Off"},
+        {"PrintCutOffBox", "-1", "The Print Cut Off"},
+        {"bxSabAM4", "41", "Each Sabbath AM Meeting"},
+        {"bxSabAM1", "3.5", "Each Sabbath AM Meeting"},
+        {"ResNumMM", "10000", "The Reserved Number"},
+        {"ResNumMM", "", "The Reserved Number"},
+        {"bxLabelTop", "abc", "Move Down (mm)"},
         {"bxLabelRight", "", "Move Right (mm)"},
+        {"bxLabelRight", "-16", "Move Right (mm) must be a number of millimetres from -15 to 15"},
         {"Team(7)", "Youth: East", "Team 7's name \"Youth: East\" holds a colon", 5},
         {"Team(27)", longName.constData(), "Team 27's name is 31 characters long", 6},
         {"TmPhone(7)", longPhone.constData(), "Team 7's telephone is 25 characters long", 5},
@@ -240,7 +246,7 @@ TEST_F(Prefs, NoToTheNextMeetingQuestionKeepsTheLastMeeting) {
 // Settings that other windows move while the dialog is open are not put back by a Save
 // that did not touch their boxes.
 TEST_F(Prefs, UntouchedCountersKeepWhatOtherWindowsSetMeanwhile) {
-    app.settings.LastMeeting = 11;  // the attendance screen took meeting 11
+    app.settings.LastMeeting = 11;      // the attendance screen took meeting 11
     app.settings.ReservedNumber = 812;  // numbers were issued
     edit(QStringLiteral("CrNameM_Box"), QStringLiteral("Renamed"));
     ASSERT_TRUE(btnSave_Click(app, form));
