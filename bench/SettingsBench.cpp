@@ -2,6 +2,7 @@
 // blanks and tabs before a value are passed over in one step, so it opens in milliseconds.
 
 #include "BenchData.h"
+#include "data/CrusadeFiles.h"
 #include "data/InfoFile.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,7 @@ void BM_OpenSettingsWithALongTabLine(benchmark::State& state) {
     App& app = b.app;
     SetDefaultInfo(app);
     app.settings.CrusadeName = QStringLiteral("Spring");
-    SaveInfoFile(app);
+    SaveHeldFile(app, OwnFile::InfoFile);
     QFile f(InfoFileName(app));
     const QByteArray written = f.open(QIODevice::ReadWrite) ? f.readAll() : QByteArray();
     if (written.isEmpty() || !f.seek(0) || f.write(QByteArray(10 * 1024 * 1024, '\t') + written) < 0) {

@@ -6,6 +6,7 @@
 #include "attendance/AttendanceMarks.h"
 #include "attendance/NightlyEntry.h"
 #include "data/App.h"
+#include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/RecordDisplay.h"
 #include "data/SideFiles.h"
@@ -211,7 +212,7 @@ void MoveToSDA_Click(App& app, AttendFState& st, MainScreen& form) {
     c.MemberNames.resize(c.MemberCount + 1);
     c.MemberNames[c.MemberCount] = MemberEntry(Ansi(rnum), Ansi(last), Ansi(first));
     // The list is written now: the deleted record no longer holds the name.
-    SaveMembers(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
 
     ShowCurrentEntry(app, form);
     RefreshCaption(app, st, form);

@@ -4,6 +4,7 @@
 #include "data/App.h"
 #include "data/BulkWrite.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -102,7 +103,7 @@ std::optional<OtherCrusade> ReadOtherCrusade(App& app, const QString& chosen) {
     }
     other.records = std::move(file.records);
 
-    const QString settings = SideFileName(chosen, QStringLiteral("inf"));
+    const QString settings = CrusadeFilePath(chosen, OwnFile::InfoFile);
     QString item;
     try {
         SequentialTextReader in = ReadSettingsFile(settings);
@@ -173,7 +174,7 @@ QString MergeRerun(bool stopped) {
 // Merges the other computer's member list; returns a note for the final message when it
 // has none. Throws VbError when it cannot be read or the list cannot be written.
 QString MergeMemberFile(App& app, const QString& otherDataFile) {
-    const QString path = SideFileName(otherDataFile, QStringLiteral("mem"));
+    const QString path = CrusadeFilePath(otherDataFile, OwnFile::MemberFile);
     QList<QByteArray> entries;
     try {
         SequentialTextReader in = SequentialTextReader::fromFile(path);
@@ -189,7 +190,7 @@ QString MergeMemberFile(App& app, const QString& otherDataFile) {
     // A member editor keeps what it holds in the list and closes before the list changes.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     MergeMembers(app, entries);
-    SaveMembers(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
     return QString();
 }
 

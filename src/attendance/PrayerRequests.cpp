@@ -2,6 +2,7 @@
 
 #include "attendance/AttendFState.h"
 #include "data/App.h"
+#include "data/CrusadeSet.h"
 #include "data/FileUtil.h"
 #include "data/Text.h"
 #include "mainwindow/MainScreen.h"
@@ -44,7 +45,7 @@ void EnterPrayerRequest(App& app, MainScreen& form, PrayerWindow window, qint16&
                                                form.text(QStringLiteral("FName")), form.text(QStringLiteral("LName")),
                                                request);
         const qint16 meeting = app.settings.LastMeeting;
-        const QString path = PrayerRequestFile(app.program.DataFile);
+        const QString path = CrusadeFilePath(app.program.DataFile, OwnFile::PrayerJournal);
         QString lines;
         const bool newJournal = !app.files().exists(path);
         if (newJournal)

@@ -1,7 +1,7 @@
 #pragma once
 // Comments and prayer requests that attendees hand in, typed on the main window or on the
 // attendance screen and appended to the crusade's journal beside the data file
-// (PrayerRequestFile), each meeting's requests under a heading of their own. The journal
+// (CrusadeFilePath), each meeting's requests under a heading of their own. The journal
 // is only ever appended to: the program never reads or rewrites it (the main window's View
 // Prayer List opens it in a word processor).
 //

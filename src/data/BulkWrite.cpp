@@ -40,7 +40,7 @@ bool BulkWrite::write(qint32 n, const AttendeeRecord& rec) {
         // The closing message tells the record as not written: the program keeps no copy
         // of it either (a refusal while the folder is gone would), so that no later run
         // finds its number held by a record that is on no disk.
-        file.putBackKept(n, keptBefore);
+        DiscardChanges(app_, n, keptBefore);
         stopAt(rec, e.description());
         return false;
     }

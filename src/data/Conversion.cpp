@@ -1,6 +1,7 @@
 #include "data/Conversion.h"
 
 #include "data/App.h"
+#include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -93,7 +94,7 @@ bool Convert(App& app, int oldLen, bool keepCardPrinted, const QString& doneText
     app.crusade.RecCount = count;
 
     try {
-        SaveInfoFile(app);
+        SaveHeldFile(app, OwnFile::InfoFile);
         SaveIniFile(app);
     } catch (const VbError& e) {
         app.dialogs().msgBox(QStringLiteral("The data file has been converted, but its settings could not be saved:") +

@@ -146,8 +146,8 @@ CrusadeChoice OpenChosenCrusade(App& app, const QString& path, StartScreen* star
 // An empty or unreadable file gives the defaults, and the user is told.
 void ImportPriorSettings(App& app, const QString& chosen) {
     SetDefaultInfo(app);
-    const QString path = FindFileNoCase(chosen.left(chosen.size() - 3) + QStringLiteral("inf"));
-    if (path.isEmpty()) return;
+    const QString path = CrusadeFilePath(chosen, OwnFile::InfoFile);
+    if (!QFileInfo(path).isFile()) return;
     try {
         SequentialTextReader in = ReadSettingsFile(path);
         QString versionLine;
@@ -200,7 +200,7 @@ void StartNewCrusade(App& app) {
     s.LastMeeting = 1;
     s.TotalAttendNum = 1;
     s.PrintCutOff = 0;
-    SaveInfoFile(app);
+    SaveHeldFile(app, OwnFile::InfoFile);
     app.view.ReportKind = QStringLiteral("unsorted");
 
     OpenDataFile(app);
@@ -406,16 +406,42 @@ bool EndCutOffReplacement(App& app, const QString& dataFile, const QString& notD
     return repair.whole;
 }
 
+std::optional<QByteArray> HeldFileBytes(App& app, OwnFile kind) {
+    const Crusade& c = app.crusade;
+    switch (kind) {
+        case OwnFile::InfoFile:
+            return InfoFileBytes(app);
+        case OwnFile::MemberFile:
+            if (c.MemberFileUnreadable) return std::nullopt;
+            return EntriesFile(c.MemberNames, c.MemberCount);
+        case OwnFile::ZipFile:
+            if (c.ZipFileUnreadable) return std::nullopt;
+            return EntriesFile(c.ZipTable, c.ZipCount);
+        default:
+            return std::nullopt;
+    }
+}
+
+void SaveHeldFile(App& app, OwnFile kind, Emptied emptied) {
+    const std::optional<QByteArray> bytes = HeldFileBytes(app, kind);
+    const CrusadeFileKind* k = CrusadeFileKindOf(kind);
+    if (!bytes || !k) return;
+    const GuardedFiles::OwnSave own(app, {kind});
+    if (bytes->isEmpty() && !k->always && emptied == Emptied::No) return;
+    const QString path = kind == OwnFile::InfoFile ? InfoFileName(app) : CrusadeFilePath(app.program.DataFile, kind);
+    if (kind == OwnFile::InfoFile) KeepUnreadableInfoFile(app, path);
+    WriteWholeFile(app.files(), path, *bytes);
+}
+
 void SaveCrusadeFiles(App& app) {
     // The table windows keep what they show before the tables are written.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     // A data file back at its path takes the records kept while it was gone, before a
     // backup or restore copies it.
     if (app.crusade.file.isOpen()) app.crusade.file.writeKept();
+    for (const CrusadeFileKind& k : kCrusadeSet) SaveHeldFile(app, k.kind);
+    // The program's own file last: its failure is told apart from the crusade's.
     SaveIniFile(app);
-    SaveInfoFile(app);
-    if (app.crusade.MemberCount > 0) SaveMembers(app);
-    SaveZips(app);
 }
 
 void UnloadCrusade(App& app) {
@@ -479,15 +505,7 @@ bool CloseCrusade(App& app) {
         c.hold.release();
         return true;
     }
-    if (loaded) {
-        // The data file is back at its path: the records the user kept while it was gone go in.
-        c.file.writeKept();
-        SaveInfoFile(app);
-        if (c.MemberCount > 0) SaveMembers(app);
-        SaveZips(app);
-        // The program's own file last: its failure is told apart from the crusade's.
-        SaveIniFile(app);
-    }
+    if (loaded) SaveCrusadeFiles(app);
     CloseDataFile(app);
     c.hold.release();
     return false;

@@ -2,6 +2,9 @@
 // Choosing, opening and closing a crusade: the set of files that share one base name in
 // one folder (the data file ".dta" and its "inf", "mem" and "zps" side files).
 
+#include "data/ProtectedFiles.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -85,16 +88,28 @@ void RepairCrusade(App& app);
 // Closes the crusade. A crusade created in this run that never received a record is
 // deleted (its own four files and the ini file) after a warning, and true is returned:
 // the exit paths then end the program, the commands that load another crusade go on.
-// Otherwise a loaded crusade has its ini, settings, member and zip files written (an
-// empty list or table writes nothing) and false is returned. A crusade whose folder went
-// away while it was open is offered to be saved in another folder (SaveLostCrusade);
-// declined, only the ini file is written. When a file cannot be written, VbError passes
+// Otherwise a loaded crusade has its files written as SaveCrusadeFiles writes them and
+// false is returned. A crusade whose folder went away while it was open is offered to be
+// saved in another folder (SaveLostCrusade); declined, only the ini file is written. When a file cannot be written, VbError passes
 // to the caller with the crusade still loaded and its data file open.
 bool CloseCrusade(App& app);
 
-// Writes the loaded crusade's ini, settings, member and zip files as closing does, with
-// the table windows closed first so that what they show is kept, but leaves the crusade
-// open and never deletes it.
+// What the program holds in memory of a file of the crusade that it writes whole, as that
+// file's bytes: the settings, the member list and the zip table (empty when the list has no
+// entries). nullopt for a list whose file could not be read, which is left as it is, and
+// for the data file and the journal, which the program does not hold whole.
+std::optional<QByteArray> HeldFileBytes(App& app, OwnFile kind);
+// Writes the file of kind beside DataFile from what the program holds of it: the one save
+// of the settings, member and zip files. A list without entries writes nothing (the file
+// there is left as it is) unless emptied says the user removed every entry: the file is
+// then written empty. Throws VbError when it cannot be written.
+enum class Emptied { No, Yes };
+void SaveHeldFile(App& app, OwnFile kind, Emptied emptied = Emptied::No);
+
+// Writes the loaded crusade's files as closing does, with the table windows closed first
+// so that what they show is kept, but leaves the crusade open and never deletes it: the
+// records kept while the data file was gone, each file SaveHeldFile writes, and then the
+// ini file, last, so that a failure of the program's own file is told apart.
 void SaveCrusadeFiles(App& app);
 
 // Ends a replacement of the files of the crusade of dataFile cut off earlier (a backup,

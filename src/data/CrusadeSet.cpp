@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace fennick {
 
 QList<OwnFile> CrusadeSetKinds() {
@@ -26,16 +28,20 @@ const CrusadeFileKind* CrusadeFileKindOf(OwnFile kind) {
 }
 
 QString CrusadeFilePath(const QString& dataFile, OwnFile kind) {
-    switch (kind) {
-        case OwnFile::DataFile:
-            return dataFile;
-        case OwnFile::PrayerJournal:
-            return PrayerRequestFile(dataFile);
-        default:
-            break;
-    }
     const CrusadeFileKind* k = CrusadeFileKindOf(kind);
-    return k ? SideFileName(dataFile, QLatin1String(k->ending + 1)) : QString();
+    if (!k) return QString();
+    if (kind == OwnFile::DataFile) return dataFile;
+    // A side file takes the place of the data file's last three letters ("dta"); the journal
+    // follows the name less its three-letter extension, a name without one kept whole.
+    QString wanted;
+    if (k->appended) {
+        const bool extension = QFileInfo(dataFile).suffix().size() == 3 && dataFile.size() > 4;
+        wanted = (extension ? dataFile.chopped(4) : dataFile) + QLatin1String(k->ending);
+    } else {
+        wanted = dataFile.left(std::max<qsizetype>(0, dataFile.size() - 3)) + QLatin1String(k->ending + 1);
+    }
+    const QString found = FindFileNoCase(wanted);
+    return found.isEmpty() ? wanted : found;
 }
 
 QList<CrusadeFile> CrusadeFilesOf(const QString& dataFile) {

@@ -43,6 +43,7 @@ struct CrusadeFile {
 
 // The file of kind for the crusade of dataFile: the data file itself, or beside it the file
 // of that ending as found without regard to case, else named with the ending as it stands.
+// Every name of a file of a crusade's set is made here.
 QString CrusadeFilePath(const QString& dataFile, OwnFile kind);
 // Every file of the crusade of dataFile, in the list's order, whether it exists or not.
 QList<CrusadeFile> CrusadeFilesOf(const QString& dataFile);

@@ -2,6 +2,7 @@
 
 #include "data/App.h"
 #include "data/Conversion.h"
+#include "data/CrusadeFiles.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
 #include "data/InfoFile.h"
@@ -260,7 +261,7 @@ QByteArray NextRegNumber(App& app) {
     // number is for is kept for that.
     if (DataFileLost(app)) return number;
     try {
-        SaveInfoFile(app);
+        SaveHeldFile(app, OwnFile::InfoFile);
     } catch (const VbError&) {
         // The number is not issued: the settings stay as their file holds them.
         app.settings.ReservedNumber = before;

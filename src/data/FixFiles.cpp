@@ -1,6 +1,8 @@
 #include "data/FixFiles.h"
 
 #include "data/App.h"
+#include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -166,8 +168,8 @@ void CleanMemberList(App& app) {
     Crusade& c = app.crusade;
     if (c.MemberFileUnreadable) return;
     const QList<QByteArray> written = EntriesToWrite(c.MemberNames, c.MemberCount);
-    SaveMembers(app);
-    const QString path = SideFileName(app.program.DataFile, QStringLiteral("mem"));
+    SaveHeldFile(app, OwnFile::MemberFile);
+    const QString path = CrusadeFilePath(app.program.DataFile, OwnFile::MemberFile);
     SequentialTextReader in;
     try {
         in = Retrying([&] { return SequentialTextReader::fromFile(path); });
@@ -200,7 +202,7 @@ void CleanMemberList(App& app) {
     if (kept.size() - 1 > 32767) throw VbError(err::Overflow, QStringLiteral("The member file holds too many names."));
     c.MemberNames = kept;
     c.MemberCount = qint16(kept.size() - 1);
-    SaveMembers(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
 }
 
 void ReportFailure(App& app, const VbError& e) {

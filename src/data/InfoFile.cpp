@@ -2,6 +2,7 @@
 
 #include "data/App.h"
 #include "data/Conversion.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -210,8 +211,8 @@ QString KeptInfoFileName(const QString& path) {
     return KeptAsideName(path, QStringLiteral(".unreadable"));
 }
 
-// A settings file that could not be read is renamed before it would be overwritten, so
-// nothing it held is lost.
+}  // namespace
+
 void KeepUnreadableInfoFile(App& app, const QString& path) {
     QString& unreadable = app.crusade.UnreadableInfoFile;
     if (unreadable != path) return;
@@ -223,8 +224,6 @@ void KeepUnreadableInfoFile(App& app, const QString& path) {
     }
     unreadable.clear();
 }
-
-}  // namespace
 
 SequentialTextReader ReadSettingsFile(const QString& path) {
     SequentialTextReader in = SequentialTextReader::fromFile(path);
@@ -261,7 +260,7 @@ int InfoTeamLines(double version) {
 
 QString InfoFileName(const App& app) {
     if (app.program.DataFile.isEmpty()) return QDir(app.program.ProgramDir).filePath(QStringLiteral("unknown"));
-    return SideFileName(app.program.DataFile, QStringLiteral("inf"));
+    return CrusadeFilePath(app.program.DataFile, OwnFile::InfoFile);
 }
 
 void ResetCrusadeSettings(App& app) {
@@ -429,14 +428,6 @@ QByteArray InfoFileBytes(App& app) {
     out.flag(s.SoundOn);
     out.text(ShortDate(app.clock().today()));
     return out.data();
-}
-
-void SaveInfoFile(App& app) {
-    const QByteArray bytes = InfoFileBytes(app);
-    const QString path = InfoFileName(app);
-    KeepUnreadableInfoFile(app, path);
-    const GuardedFiles::OwnSave own(app, {OwnFile::InfoFile});
-    WriteWholeFile(app.files(), path, bytes);
 }
 
 }  // namespace fennick

@@ -69,10 +69,11 @@ bool LoadInfoFile(App& app, QString* unreadable = nullptr);
 // afterwards whatever the file holds.
 void ReadInfoBody(App& app, SequentialTextReader& in, int teamLines);
 
-// Writes the whole settings file of DataFile from the current settings, always with 40
-// team lines and the current version line. Throws VbError when it cannot be written.
-void SaveInfoFile(App& app);
-// The bytes SaveInfoFile writes.
+// The whole settings file of DataFile as the current settings make it, always with 40 team
+// lines and the current version line (SaveHeldFile writes it).
 QByteArray InfoFileBytes(App& app);
+// A settings file at path that could not be read is renamed before it would be written
+// over, so nothing it held is lost. Throws VbError when it cannot be renamed.
+void KeepUnreadableInfoFile(App& app, const QString& path);
 
 }  // namespace fennick

@@ -124,23 +124,6 @@ std::optional<QString> AskWhere(App& app, const QString& lost) {
     return AskFileToWrite(app, spec, q);
 }
 
-// The bytes of a file of the set that the program holds in memory; empty for a member list
-// or zip table the crusade has none of.
-QByteArray KeptFileBytes(App& app, OwnFile kind, const QByteArray& records) {
-    switch (kind) {
-        case OwnFile::DataFile:
-            return records;
-        case OwnFile::InfoFile:
-            return InfoFileBytes(app);
-        case OwnFile::MemberFile:
-            return MemberFileBytes(app);
-        case OwnFile::ZipFile:
-            return ZipFileBytes(app);
-        default:
-            return QByteArray();
-    }
-}
-
 // Writes the crusade's files with target as the data file, as one set: each is written
 // beside the file it replaces, and only when all are written are they put in place
 // together, so that a failure leaves every file in target's folder as it was (and
@@ -152,9 +135,9 @@ QByteArray KeptFileBytes(App& app, OwnFile kind, const QByteArray& records) {
 bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByteArray& records) {
     // The journal where prayer requests went last; one whose folder was renamed is beside
     // the data file there.
-    QString journal = PrayerRequestFile(lost);
+    QString journal = CrusadeFilePath(lost, OwnFile::PrayerJournal);
     if (const QString now = app.crusade.file.currentPath(); !QFileInfo(journal).isFile() && !now.isEmpty())
-        journal = PrayerRequestFile(now);
+        journal = CrusadeFilePath(now, OwnFile::PrayerJournal);
     const bool journalRead = QFileInfo(journal).isFile();
     SetDataFile(app, target);
     FileSetReplace set(app.files());
@@ -163,7 +146,8 @@ bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByte
     QStringList removed;  // the files there that this crusade has none of
     for (const CrusadeFileKind& k : kCrusadeSet) {
         const QString to = CrusadeFilePath(target, k.kind);
-        const QByteArray bytes = KeptFileBytes(app, k.kind, records);
+        const QByteArray bytes =
+            k.kind == OwnFile::DataFile ? records : HeldFileBytes(app, k.kind).value_or(QByteArray());
         if (k.appended && journalRead) {
             set.add(journal, to);
         } else if (!k.appended && (k.always || !bytes.isEmpty())) {

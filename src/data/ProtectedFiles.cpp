@@ -1,6 +1,7 @@
 #include "data/ProtectedFiles.h"
 
 #include "data/App.h"
+#include "data/CrusadeHold.h"
 #include "data/CrusadeSet.h"
 #include "data/IniFile.h"
 #include "data/RecentFiles.h"
@@ -27,6 +28,8 @@ QList<ProtectedFile> ProtectedFiles(const App& app) {
     const QString& dataFile = app.program.DataFile;
     if (!dataFile.isEmpty()) {
         for (const CrusadeFile& file : CrusadeFilesOf(dataFile)) files.append({file.kind, file.path});
+        // Written over or renamed onto, it would no longer be the file this copy holds locked.
+        files.append({OwnFile::CrusadeHold, CrusadeHoldPath(dataFile)});
     }
     files.append({OwnFile::IniFile, IniFilePath(app)});
     if (const QString recent = RecentFilesPath(app); !recent.isEmpty()) files.append({OwnFile::RecentFiles, recent});
@@ -57,6 +60,9 @@ QString ProtectedFileText(const ProtectedFile& file) {
         switch (file.kind) {
             case OwnFile::IniFile:
                 what = QStringLiteral("Fennick's own settings file");
+                break;
+            case OwnFile::CrusadeHold:
+                what = QStringLiteral("the file by which Fennick holds the open crusade");
                 break;
             case OwnFile::RecentFiles:
                 what = QStringLiteral("Fennick's list of recently used files");

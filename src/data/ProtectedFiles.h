@@ -1,7 +1,8 @@
 #pragma once
 // The files no command but each one's own save writes over: the open crusade's data,
 // settings, member and zip files and its prayer journal, whether or not each exists yet,
-// and the program's own: its ini file, the recent-files list and the statistics data file.
+// the file whose lock holds the crusade in this copy (data/CrusadeHold.h), and the
+// program's own: its ini file, the recent-files list and the statistics data file.
 // A file is one of them when it is the same file on the disk (however the path is spelled:
 // a link, a relative path) or, in the same folder, a name that differs in case only, as the
 // program finds side files without regard to case.
@@ -18,7 +19,17 @@ class App;
 inline const QString kStatDataFileName = QStringLiteral("StatData.txt");
 QString StatDataPath(const App& app);
 
-enum class OwnFile { DataFile, InfoFile, MemberFile, ZipFile, PrayerJournal, IniFile, RecentFiles, StatData };
+enum class OwnFile {
+    DataFile,
+    InfoFile,
+    MemberFile,
+    ZipFile,
+    PrayerJournal,
+    CrusadeHold,
+    IniFile,
+    RecentFiles,
+    StatData
+};
 
 // The crusade's own kinds are listed, with their names, in data/CrusadeSet.h.
 struct ProtectedFile {

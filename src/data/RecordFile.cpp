@@ -230,7 +230,7 @@ bool RecordFile::write(qint64 n, const QByteArray& bytes) {
             const QByteArray onFile = readFromFile(n);
             if (b == kept(n).value_or(onFile)) return false;
             if (b == onFile) {
-                forget(n);
+                putBackKept(n, std::nullopt);
                 return false;
             }
         }

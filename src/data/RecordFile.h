@@ -80,10 +80,9 @@ public:
     // longer at its path, by number, as they were to be written (the last refused bytes of
     // each): what the program holds beyond the file.
     const QMap<qint64, QByteArray>& unwritten() const { return unwritten_; }
-    // Lets go of the refused write of record n: the user left what it held.
-    void forget(qint64 n) { putBackKept(n, std::nullopt); }
     // What is kept of record n beyond the file (nullopt: nothing), and putting that back:
-    // for a command whose refused write the user is told did not happen.
+    // for a command whose refused write the user is told did not happen. Outside the file's
+    // own writes, it is put back only through DiscardChanges (data/DataStore.h).
     std::optional<QByteArray> kept(qint64 n) const;
     void putBackKept(qint64 n, const std::optional<QByteArray>& kept);
 

@@ -1,6 +1,7 @@
 #include "data/SideFiles.h"
 
 #include "data/App.h"
+#include "data/CrusadeSet.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
 #include "data/SequentialText.h"
@@ -21,13 +22,6 @@ QList<QByteArray> ReadEntries(const QString& path) {
         if (!entry.isEmpty()) entries.append(std::move(entry));
     }
     return entries;
-}
-
-// The file of entries 1..count (empty ones left out); empty when none is left.
-QByteArray EntriesFile(const QList<QByteArray>& table, int count) {
-    SequentialTextWriter out;
-    for (const QByteArray& entry : EntriesToWrite(table, count)) WriteValue(out, entry);
-    return out.data();
 }
 
 // What a side file holds, for its messages: "church member" and "names", "zip code" and
@@ -78,6 +72,12 @@ QList<QByteArray> EntriesToWrite(const QList<QByteArray>& table, int count) {
     return entries;
 }
 
+QByteArray EntriesFile(const QList<QByteArray>& table, int count) {
+    SequentialTextWriter out;
+    for (const QByteArray& entry : EntriesToWrite(table, count)) WriteValue(out, entry);
+    return out.data();
+}
+
 QByteArray MemberEntry(const QByteArray& rnum, const QByteArray& lastName, const QByteArray& firstName) {
     return Fixed(rnum, 4) + Fixed(lastName, 15) + Fixed(firstName, 15);
 }
@@ -98,45 +98,21 @@ void WriteValue(SequentialTextWriter& out, const QString& value) {
 
 void LoadMembers(App& app, QString* unusable) {
     Crusade& c = app.crusade;
-    const QString path = SideFileName(app.program.DataFile, QStringLiteral("mem"));
+    const QString path = CrusadeFilePath(app.program.DataFile, OwnFile::MemberFile);
     const SideFileKind kind{QStringLiteral("church member"), QStringLiteral("names"), 32767};
     const QList<QByteArray> entries = LoadEntries(app, path, kind, c.MemberFileUnreadable, unusable);
     c.MemberNames = QList<QByteArray>(1) + entries;
     c.MemberCount = qint16(entries.size());
 }
 
-QByteArray MemberFileBytes(const App& app) {
-    const Crusade& c = app.crusade;
-    if (c.MemberCount <= 0 || c.MemberFileUnreadable) return QByteArray();
-    return EntriesFile(c.MemberNames, c.MemberCount);
-}
-
-void SaveMembers(App& app) {
-    const QByteArray bytes = MemberFileBytes(app);
-    const GuardedFiles::OwnSave own(app, {OwnFile::MemberFile});
-    if (!bytes.isEmpty()) WriteWholeFile(app.files(), SideFileName(app.program.DataFile, QStringLiteral("mem")), bytes);
-}
-
 void LoadZips(App& app, QString* unusable) {
     Crusade& c = app.crusade;
-    const QString path = SideFileName(app.program.DataFile, QStringLiteral("zps"));
+    const QString path = CrusadeFilePath(app.program.DataFile, OwnFile::ZipFile);
     const SideFileKind kind{QStringLiteral("zip code"), QStringLiteral("zip codes"), kMaxZips};
     const QList<QByteArray> entries = LoadEntries(app, path, kind, c.ZipFileUnreadable, unusable);
     c.ZipTable = QList<QByteArray>(kZipSlots);
     for (qsizetype i = 0; i < entries.size(); ++i) c.ZipTable[i + 1] = entries[i];
     c.ZipCount = qint16(entries.size());
-}
-
-QByteArray ZipFileBytes(const App& app) {
-    const Crusade& c = app.crusade;
-    if (c.ZipCount <= 0 || c.ZipFileUnreadable) return QByteArray();
-    return EntriesFile(c.ZipTable, c.ZipCount);
-}
-
-void SaveZips(App& app) {
-    const QByteArray bytes = ZipFileBytes(app);
-    const GuardedFiles::OwnSave own(app, {OwnFile::ZipFile});
-    if (!bytes.isEmpty()) WriteWholeFile(app.files(), SideFileName(app.program.DataFile, QStringLiteral("zps")), bytes);
 }
 
 }  // namespace fennick

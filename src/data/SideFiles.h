@@ -28,26 +28,19 @@ void WriteValue(SequentialTextWriter& out, const QString& value);
 // The entries a side table's file holds once it is written: entries 1..count of the
 // table, empty ones left out.
 QList<QByteArray> EntriesToWrite(const QList<QByteArray>& table, int count);
+// The file of those entries, one per line; empty when none is left.
+QByteArray EntriesFile(const QList<QByteArray>& table, int count);
 
 // Reads the member file into MemberNames 1.. and sets MemberCount. No file gives an
 // empty list. A file that cannot be read is reported, the list starts empty and the
-// file is marked so that SaveMembers leaves it alone. When unusable is given, the
+// file is marked so that it is never written over. When unusable is given, the
 // report is not shown but left there: why the file cannot be used, after its name.
 void LoadMembers(App& app, QString* unusable = nullptr);
-// Writes MemberNames 1..MemberCount when the list holds names; an empty list writes
-// nothing, and neither does a list whose file could not be read.
-void SaveMembers(App& app);
 
 // Reads the zip file into ZipTable 1.. and sets ZipCount. No file gives an empty table.
 // A file that cannot be read or holds more than 2000 entries is reported, the table
-// starts empty and the file is marked so that SaveZips leaves it alone (unusable as for
+// starts empty and the file is marked so that it is never written over (unusable as for
 // LoadMembers).
 void LoadZips(App& app, QString* unusable = nullptr);
-// Writes ZipTable 1..ZipCount when the table holds entries (as SaveMembers).
-void SaveZips(App& app);
-
-// The bytes SaveMembers and SaveZips write; empty when they write nothing.
-QByteArray MemberFileBytes(const App& app);
-QByteArray ZipFileBytes(const App& app);
 
 }  // namespace fennick

@@ -2,6 +2,7 @@
 
 #include "data/App.h"
 #include "data/BulkWrite.h"
+#include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/FixFiles.h"
 #include "data/InfoFile.h"
@@ -305,7 +306,7 @@ void BringingIn::leaveOut(const QString& entry) {
 
 void BringingIn::finish() {
     writes_.step(QStringLiteral("The registration numbers given could not be kept in the settings file."), [&] {
-        if (app_.settings.ReservedNumber != reservedBefore_) SaveInfoFile(app_);
+        if (app_.settings.ReservedNumber != reservedBefore_) SaveHeldFile(app_, OwnFile::InfoFile);
     });
 }
 

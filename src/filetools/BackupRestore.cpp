@@ -283,10 +283,9 @@ bool Reload(App& app, UnusableFiles* unusable = nullptr) {
 }  // namespace
 
 QString BackupDate(const QString& backupDataFile) {
-    const QString info =
-        FindFileNoCase(backupDataFile.left(std::max<qsizetype>(0, backupDataFile.size() - 3)) + QStringLiteral("inf"));
+    const QString info = CrusadeFilePath(backupDataFile, OwnFile::InfoFile);
     const QString unknown = QStringLiteral("Unknown Date");
-    if (info.isEmpty()) return unknown;
+    if (!QFileInfo(info).isFile()) return unknown;
     try {
         SequentialTextReader in = SequentialTextReader::fromFile(info);
         if (in.lineCount() < kInfoDateLine) return unknown;
@@ -331,7 +330,7 @@ void BackupFiles(App& app) {
         // The settings file names the earlier backup again.
         s.BackupPath = earlier;
         try {
-            SaveInfoFile(app);
+            SaveHeldFile(app, OwnFile::InfoFile);
         } catch (const VbError& e) {
             leftOver << QStringLiteral("The settings file could not be written again: ") + e.description();
         }

@@ -4,6 +4,7 @@
 #include "data/App.h"
 #include "data/BulkWrite.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -41,7 +42,7 @@ const QString kMergeRerun = QStringLiteral(
 void MergeMemberList(App& app, const QString& otherDataFile) {
     QList<QByteArray> entries;
     try {
-        SequentialTextReader in = SequentialTextReader::fromFile(SideFileName(otherDataFile, QStringLiteral("mem")));
+        SequentialTextReader in = SequentialTextReader::fromFile(CrusadeFilePath(otherDataFile, OwnFile::MemberFile));
         while (!in.atEnd()) {
             QByteArray entry = in.readItemBytes();
             if (!entry.isEmpty()) entries.append(std::move(entry));
@@ -51,14 +52,14 @@ void MergeMemberList(App& app, const QString& otherDataFile) {
     // A member editor keeps what it holds and closes before the list changes.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     MergeMembers(app, entries);
-    SaveMembers(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
 }
 
 // The statistics data file of a master named "Master", from the merged file. The other
 // crusade's name and date come from its settings file; without them nothing is written.
 // Why the file was not written is kept by writes.
 void MasterStatistics(App& app, BulkWrite& writes, const QString& otherDataFile, int n) {
-    const QString settings = SideFileName(otherDataFile, QStringLiteral("inf"));
+    const QString settings = CrusadeFilePath(otherDataFile, OwnFile::InfoFile);
     try {
         SequentialTextReader in = ReadSettingsFile(settings);
         if (in.lineCount() < 2) throw VbError(err::PastEndOfFile, QStringLiteral("Input past end of file"));

@@ -1,6 +1,7 @@
 #include "mainwindow/DeleteUndo.h"
 
 #include "data/App.h"
+#include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/RecordDisplay.h"
 #include "data/SideFiles.h"
@@ -63,7 +64,7 @@ void AddMember(App& app, const QByteArray& entry) {
     c.MemberCount += 1;
     c.MemberNames.resize(c.MemberCount + 1);
     c.MemberNames[c.MemberCount] = entry;
-    SaveMembers(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
 }
 
 // The deleted record's entry leaves the view: the entry that names it, which a view

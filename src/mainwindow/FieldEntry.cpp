@@ -1,6 +1,7 @@
 #include "mainwindow/FieldEntry.h"
 
 #include "data/App.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/FileUtil.h"
 #include "data/RecordDisplay.h"
@@ -817,7 +818,7 @@ bool MtgNum_LostFocus(App& app, MainScreen& s) {
 }
 
 void mnuViewPrayerList_Click(App& app) {
-    const QString path = PrayerRequestFile(app.program.DataFile);
+    const QString path = CrusadeFilePath(app.program.DataFile, OwnFile::PrayerJournal);
     const int result = app.platform.shell.open(path, app.program.ProgramDir);
     if (result == kShellFileNotFound) {
         app.dialogs().msgBox(QStringLiteral("There are no Prayer Requests to view."));

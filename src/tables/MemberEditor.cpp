@@ -1,6 +1,7 @@
 #include "tables/MemberEditor.h"
 
 #include "data/App.h"
+#include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/FileUtil.h"
 #include "data/SequentialText.h"
@@ -108,16 +109,6 @@ void Move(App& app, MemberForm& form, int step) {
 
 }  // namespace
 
-void WriteMemberFile(App& app) {
-    const Crusade& c = app.crusade;
-    if (c.MemberFileUnreadable) return;
-    SequentialTextWriter out;
-    for (int i = 1; i <= c.MemberCount && i < c.MemberNames.size(); ++i)
-        if (!c.MemberNames[i].isEmpty()) WriteValue(out, c.MemberNames[i]);
-    const GuardedFiles::OwnSave own(app, {OwnFile::MemberFile});
-    WriteWholeFile(app.files(), SideFileName(app.program.DataFile, QStringLiteral("mem")), out.data());
-}
-
 void mnuMembers_Click(App& app, MainScreen& form) {
     if (app.view.ReportCount != 0 && !SaveCurrentRecord(app, form)) return;
     if (app.hooks.showMembers) app.hooks.showMembers();
@@ -158,7 +149,7 @@ void SaveMemChanges(App& app, MemberForm& form) {
     if (entry == form.OldEntry) return;
     c.MemberNames[form.CurIdx] = entry;
     form.OldEntry = entry;
-    WriteMemberFile(app);
+    SaveHeldFile(app, OwnFile::MemberFile, Emptied::Yes);
 }
 
 void UpdateMemCaption(App& app, MemberForm& form) {
@@ -271,7 +262,7 @@ void btnDeleteSDA_Click(App& app, MemberForm& form) {
     c.MemberCount = qint16(c.MemberCount - 1);
     c.MemberNames.resize(c.MemberCount + 1);
     if (form.Adding) EndAdding(form);
-    WriteMemberFile(app);
+    SaveHeldFile(app, OwnFile::MemberFile, Emptied::Yes);
     if (c.MemberCount == 0) {
         StartAdding(app, form);
         return;

@@ -84,8 +84,4 @@ void btnPrintMem_Click(App& app, MemberForm& form);
 // Close (Command4): the empty new entry is dropped, the entry shown kept.
 void Command4_Click(App& app, MemberForm& form);
 
-// Writes MemberNames 1..MemberCount as the member file, whole: an empty list leaves an
-// empty file. Nothing when the file could not be read at opening. Throws VbError.
-void WriteMemberFile(App& app);
-
 }  // namespace fennick

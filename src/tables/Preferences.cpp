@@ -3,6 +3,7 @@
 #include "data/App.h"
 #include "data/AttendeeRecord.h"
 #include "data/BulkWrite.h"
+#include "data/CrusadeFiles.h"
 #include "data/Errors.h"
 #include "data/InfoFile.h"
 #include "data/RecordDisplay.h"
@@ -499,7 +500,7 @@ bool SavePreferences(App& app, PreferencesForm& form) {
     // The file first: when it cannot be written the settings are put back, the boxes stay
     // marked unsaved (a Cancel then drops them) and no attendance has been erased.
     try {
-        SaveInfoFile(app);
+        SaveHeldFile(app, OwnFile::InfoFile);
     } catch (...) {
         before.restore(app);
         throw;

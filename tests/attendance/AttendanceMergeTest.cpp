@@ -9,6 +9,7 @@
 #include "attendance/AttendanceMerge.h"
 #include "data/BulkWrite.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
 #include "data/FixFiles.h"
@@ -121,7 +122,7 @@ TEST_F(AttendanceMergeTest, AttendanceOnlyAndWholeRecordRunsEndAsTheGoldenFiles)
         merge(there, c.whole, {AnsYes /* 0104 Gray */, AnsYes /* 0105 Lee */, AnsNo /* 0106 Hill */});
 
         EXPECT_EQ(dump(), ReadFileBytes(QStringLiteral(FENNICK_TEST_DATA "/") + QLatin1String(c.golden)));
-        EXPECT_EQ(ReadFileBytes(SideFileName(here, QStringLiteral("mem"))),
+        EXPECT_EQ(ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile)),
                   ReadFileBytes(QStringLiteral(FENNICK_TEST_DATA "/merged.mem")));
         const QStringList shown = t.dialogs.messages();
         ASSERT_EQ(shown.size(), 7);
@@ -144,7 +145,7 @@ TEST_F(AttendanceMergeTest, AttendanceOnlyAndWholeRecordRunsEndAsTheGoldenFiles)
 }
 
 TEST_F(AttendanceMergeTest, EveryRefusalLeavesAllFilesAsTheyWere) {
-    const QString otherInf = SideFileName(there, QStringLiteral("inf"));
+    const QString otherInf = CrusadeFilePath(there, OwnFile::InfoFile);
     const auto setLine3 = [&](const QByteArray& value) {
         QList<QByteArray> lines = FileLines(otherInf);
         lines[2] = value;
@@ -223,11 +224,11 @@ TEST_F(AttendanceMergeTest, ACommaInTheOtherCrusadesNameStillGivesItsLastMeeting
     other.lastMeeting = 14;
     other.records = {Rec("0102", "Mary", "Jones").nights("11-----------4")};
     const QString desk3 = WriteCrusade(t, t.path("desk3"), QStringLiteral("Smith, Jones Crusade"), other);
-    const QByteArray members = ReadFileBytes(SideFileName(here, QStringLiteral("mem")));
+    const QByteArray members = ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile));
     merge(desk3, false);
     EXPECT_EQ(app.settings.LastMeeting, 14);
     EXPECT_EQ(ReadRecord(app, 2).Attendance.bytes(), QByteArray("11-----------4").leftJustified(40, '-'));
-    EXPECT_EQ(ReadFileBytes(SideFileName(here, QStringLiteral("mem"))), members);
+    EXPECT_EQ(ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile)), members);
     EXPECT_TRUE(t.dialogs.messages().last().startsWith(
         kMerged + QStringLiteral("\r\n\r\n1 record was updated:\r\n0102  Jones, Mary: the mark of night 14")));
     EXPECT_TRUE(
@@ -517,14 +518,14 @@ TEST_F(AttendanceMergeTest, AStopPartWayIsToldInTheOneClosingMessage) {
             EXPECT_THROW(WriteRecord(app, 5, Person("0107", "Kept", "Aside")), VbError);
             ASSERT_TRUE(QFile::rename(here + QStringLiteral(".away"), here));
         }
-        const QByteArray members = ReadFileBytes(SideFileName(here, QStringLiteral("mem")));
+        const QByteArray members = ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile));
         if (c.failAt) app.crusade.file.setWriteCall(FailingWriteAt(c.failAt, ENOSPC));
         merge(there, false, c.answers);
 
         QByteArray bytes;
         for (const AttendeeRecord& r : expected) bytes += r.encode();
         EXPECT_EQ(ReadFileBytes(here), bytes);
-        EXPECT_EQ(ReadFileBytes(SideFileName(here, QStringLiteral("mem"))), members);
+        EXPECT_EQ(ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile)), members);
         const QStringList shown = t.dialogs.messages();
         ASSERT_EQ(shown.size(), 3 + int(c.answers.size()) + 1);
         const QString failed = QStringLiteral("Disk full or write error: record 3 of %1 was not written: %2")
@@ -533,7 +534,7 @@ TEST_F(AttendanceMergeTest, AStopPartWayIsToldInTheOneClosingMessage) {
                   QString(c.message).replace(QStringLiteral("<failed>"), failed).toStdString());
         if (c.failAt == 0) {
             EXPECT_EQ(app.crusade.file.kept(5), Person("0107", "Kept", "Aside").encode()) << "still held";
-            app.crusade.file.forget(5);
+            DiscardChanges(app, 5);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "AttendFixture.h"
 #include "RecordBuilder.h"
 #include "attendance/PrayerRequests.h"
+#include "data/CrusadeSet.h"
 #include "data/FileUtil.h"
 #include "platform/Dialogs.h"
 #include "platform/ErrorNumbers.h"
@@ -17,7 +18,7 @@ namespace {
 
 class PrayerRequestsTest : public AttendFixture {
 protected:
-    QString journal() const { return PrayerRequestFile(app->program.DataFile); }
+    QString journal() const { return CrusadeFilePath(app->program.DataFile, OwnFile::PrayerJournal); }
     void fromMain(const char* request) {
         dialogs().type(QString::fromLatin1(request));
         EnterPrayer(*app, main);

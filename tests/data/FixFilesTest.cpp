@@ -2,6 +2,8 @@
 #include "FakeScreen.h"
 #include "RecordBuilder.h"
 #include "ViewFixture.h"
+#include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/FileUtil.h"
 #include "data/FixFiles.h"
@@ -40,7 +42,7 @@ struct FixFilesTest : ::testing::Test {
         for (int d = 0; d <= 7; ++d) app->settings.AgeGroupNames[size_t(d)] = QStringLiteral("Age%1").arg(d);
     }
     AttendeeRecord record(qint32 n) { return ReadRecord(*app, n); }
-    QString memPath() const { return SideFileName(app->program.DataFile, QStringLiteral("mem")); }
+    QString memPath() const { return CrusadeFilePath(app->program.DataFile, OwnFile::MemberFile); }
     FakeDialogs& dialogs() { return fx->t.dialogs; }
 };
 
@@ -245,7 +247,7 @@ TEST_F(FixFilesTest, AMemberListSaveThatFailsLeavesTheListInMemoryForTheClose) {
         EXPECT_EQ(app->crusade.MemberCount, 2);
         EXPECT_EQ(app->crusade.MemberNames.mid(1), list);
         // The close writes the list it still holds.
-        SaveMembers(*app);
+        SaveHeldFile(*app, OwnFile::MemberFile);
         EXPECT_EQ(ReadFileBytes(memPath()), file);
     }
 }

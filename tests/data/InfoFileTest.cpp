@@ -1,6 +1,7 @@
 #include "FakePlatform.h"
 #include "RecordBuilder.h"
 #include "data/Conversion.h"
+#include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/InfoFile.h"
@@ -83,7 +84,7 @@ TEST_F(InfoFileTest, NewCrusadeIsWrittenByteForByte) {
     s.LastMeeting = 1;
     s.TotalAttendNum = 1;
     s.PrintCutOff = 0;
-    SaveInfoFile(app);
+    SaveHeldFile(app, OwnFile::InfoFile);
     EXPECT_EQ(ReadFileBytes(t.path("autumn.inf")), Golden("new-crusade.inf"));
 }
 
@@ -112,7 +113,7 @@ TEST_F(InfoFileTest, SaveAndLoadKeepEverySetting) {
     s.SermonTitles[6] = QStringLiteral("\"Fall\" of Babylon");
     s.SoundOn = true;
     writeCurrentData();
-    SaveInfoFile(app);
+    SaveHeldFile(app, OwnFile::InfoFile);
     EXPECT_EQ(SplitLines(ReadFileBytes(infoFile)).size(), 133);
 
     const CrusadeSettings saved = s;
@@ -240,7 +241,7 @@ TEST_F(InfoFileTest, TeamLinesNameAndCanadaLine) {
         EXPECT_EQ(app.settings.CrusadeName, n.name);
         EXPECT_EQ(app.settings.CanadianZip, n.canada);
     }
-    SaveInfoFile(app);
+    SaveHeldFile(app, OwnFile::InfoFile);
     EXPECT_EQ(SplitLines(ReadFileBytes(infoFile))[0], "\"  Spring, North\"");
 }
 
@@ -370,14 +371,14 @@ TEST_F(InfoFileTest, AnUnreadableOrEmptyFileIsReportedAndKeptAside) {
         EXPECT_EQ(app.settings.ReservedNumber, 2);  // from the records
         EXPECT_EQ(ReadFileBytes(infoFile), c.bytes) << "changed before a save";
 
-        SaveInfoFile(app);
+        SaveHeldFile(app, OwnFile::InfoFile);
         EXPECT_EQ(ReadFileBytes(kept), c.bytes);
         EXPECT_EQ(SplitLines(ReadFileBytes(infoFile)).size(), 133);
         if (c.keptBefore) {
             EXPECT_EQ(ReadFileBytes(infoFile + ".unreadable"), "earlier");
         }
         // Kept once: the next save simply replaces the new file.
-        SaveInfoFile(app);
+        SaveHeldFile(app, OwnFile::InfoFile);
         EXPECT_FALSE(QFileInfo::exists(infoFile + (c.keptBefore ? ".unreadable.2" : ".unreadable.1")));
         EXPECT_EQ(ReadFileBytes(kept), c.bytes);
         t.dialogs.clear();

@@ -4,6 +4,7 @@
 
 #include "FakePlatform.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeFiles.h"
 #include "data/InfoFile.h"
 #include "data/IniFile.h"
 #include "data/SequentialText.h"
@@ -93,9 +94,10 @@ TEST(SequentialTextTest, EveryLineSurvivesALoadAndSaveWhateverItsEndsAndCtrlZ) {
         // The ini file comes last: loading it makes its data file the open one.
         std::vector<FileKind> kinds = {
             {"settings", t.path("spring.inf"), SettingsFileLines(), [&] { LoadInfoFile(app); },
-             [&] { SaveInfoFile(app); }},
-            {"member", t.path("spring.mem"), members, [&] { LoadMembers(app); }, [&] { SaveMembers(app); }},
-            {"zip", t.path("spring.zps"), zips, [&] { LoadZips(app); }, [&] { SaveZips(app); }},
+             [&] { SaveHeldFile(app, OwnFile::InfoFile); }},
+            {"member", t.path("spring.mem"), members, [&] { LoadMembers(app); },
+             [&] { SaveHeldFile(app, OwnFile::MemberFile); }},
+            {"zip", t.path("spring.zps"), zips, [&] { LoadZips(app); }, [&] { SaveHeldFile(app, OwnFile::ZipFile); }},
             {"ini", t.path("Fennick.ini"), {named, "Available", "-1 ", " 1.5 ", "-0.25 "}, [&] { LoadIniFile(app); },
              [&] { SaveIniFile(app); }},
         };

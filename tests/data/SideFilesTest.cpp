@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeFiles.h"
 #include "data/IniFile.h"
 #include "data/SequentialText.h"
 #include "data/SideFiles.h"
@@ -47,8 +48,8 @@ TEST_F(SideFilesTest, MembersAndZipsRoundTrip) {
     app.crusade.ZipTable[2] = zips[1];
     app.crusade.ZipTable[3] = "NotSaved";
     app.crusade.ZipCount = 2;
-    SaveMembers(app);
-    SaveZips(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveHeldFile(app, OwnFile::ZipFile);
     EXPECT_EQ(ReadFileBytes(memFile),
               members[0] + "\r\n\"" + members[1] + "\"\r\n\"" + members[2] + "\"\r\n\"" + members[3] + "\"\r\n");
     EXPECT_EQ(ReadFileBytes(zipFile), zips[0] + "\r\n" + zips[1] + "\r\n");
@@ -87,17 +88,17 @@ TEST(SequentialValues, EveryWrittenValueReadsBackUnchanged) {
 TEST_F(SideFilesTest, EmptyTablesWriteNothing) {
     WriteFileBytes(memFile, "older member list\r\n");
     WriteFileBytes(zipFile, "older zip table\r\n");
-    SaveMembers(app);
-    SaveZips(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveHeldFile(app, OwnFile::ZipFile);
     app.crusade.ZipCount = -1;  // no zip table at all
-    SaveZips(app);
+    SaveHeldFile(app, OwnFile::ZipFile);
     EXPECT_EQ(ReadFileBytes(memFile), "older member list\r\n");
     EXPECT_EQ(ReadFileBytes(zipFile), "older zip table\r\n");
 
     QFile::remove(memFile);
     QFile::remove(zipFile);
-    SaveMembers(app);
-    SaveZips(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveHeldFile(app, OwnFile::ZipFile);
     EXPECT_FALSE(QFileInfo::exists(memFile));
     EXPECT_FALSE(QFileInfo::exists(zipFile));
 }
@@ -118,7 +119,7 @@ TEST_F(SideFilesTest, UpperCaseSideFilesAreFound) {
     EXPECT_EQ(app.crusade.ZipCount, 1);
     app.crusade.ZipTable[2] = ZipEntry("62702", "IL", "03", "Springfield", 1);
     app.crusade.ZipCount = 2;
-    SaveZips(app);
+    SaveHeldFile(app, OwnFile::ZipFile);
     EXPECT_EQ(QDir(t.dir.path()).entryList({"*.zps", "*.ZPS"}), QStringList{"SPRING.ZPS"});
 }
 
@@ -141,8 +142,8 @@ TEST_F(SideFilesTest, TooLongOrUnreadableFilesAreReportedAndKept) {
     app.crusade.ZipCount = 1;
     app.crusade.MemberNames.append(MemberEntry("0001", "Able", "Ann"));
     app.crusade.MemberCount = 1;
-    SaveZips(app);
-    SaveMembers(app);
+    SaveHeldFile(app, OwnFile::ZipFile);
+    SaveHeldFile(app, OwnFile::MemberFile);
     EXPECT_EQ(ReadFileBytes(zipFile), tooMany);
     EXPECT_TRUE(QFileInfo(memFile).isDir());
     EXPECT_EQ(t.dialogs.messages().size(), 2);

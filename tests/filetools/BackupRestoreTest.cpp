@@ -58,7 +58,7 @@ void ChangeSpring(CrusadeToolsWorld& w) {
     w.load(w.spring);
     // The settings name an earlier backup elsewhere.
     w.app.settings.BackupPath = QStringLiteral("/earlier/spring.dta");
-    SaveInfoFile(w.app);
+    SaveHeldFile(w.app, OwnFile::InfoFile);
 }
 
 bool Loaded(CrusadeToolsWorld& w) {

@@ -6,6 +6,8 @@
 #include "CrusadeToolsFixture.h"
 #include "FileSizeLimit.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -49,8 +51,8 @@ void PrintTo(const SaveKind& kind, std::ostream* os) {
     *os << kind.what;
 }
 
-QString InData(const App& app, const char* ext) {
-    return SideFileName(app.program.DataFile, QLatin1String(ext));
+QString InData(const App& app, OwnFile kind) {
+    return CrusadeFilePath(app.program.DataFile, kind);
 }
 
 // Answers the backup's questions: the backup folder's file, overwrite, go on.
@@ -62,25 +64,25 @@ void BackUp(CrusadeToolsWorld& w) {
 }
 
 const SaveKind kKinds[] = {
-    {"SettingsFile", [](const App& a) { return InData(a, "inf"); },
+    {"SettingsFile", [](const App& a) { return InData(a, OwnFile::InfoFile); },
      [](CrusadeToolsWorld& w) {
          w.app.settings.LastMeeting = 7;
-         SaveInfoFile(w.app);
+         SaveHeldFile(w.app, OwnFile::InfoFile);
      }},
     {"ProgramIni", [](const App& a) { return IniFilePath(a); },
      [](CrusadeToolsWorld& w) {
          w.app.program.LabelOffsetDown = 3;
          SaveIniFile(w.app);
      }},
-    {"ZipTable", [](const App& a) { return InData(a, "zps"); },
+    {"ZipTable", [](const App& a) { return InData(a, OwnFile::ZipFile); },
      [](CrusadeToolsWorld& w) {
          w.app.crusade.ZipTable[1] = ZipEntry("62702", "IL", "04", "Capital", 1);
-         SaveZips(w.app);
+         SaveHeldFile(w.app, OwnFile::ZipFile);
      }},
-    {"MemberList", [](const App& a) { return InData(a, "mem"); },
+    {"MemberList", [](const App& a) { return InData(a, OwnFile::MemberFile); },
      [](CrusadeToolsWorld& w) {
          w.app.crusade.MemberNames[1] = "0041Changed";
-         SaveMembers(w.app);
+         SaveHeldFile(w.app, OwnFile::MemberFile);
      }},
     {"StatisticsDataFile", [](const App& a) { return StatDataPath(a); },
      [](CrusadeToolsWorld& w) { Stats(w.app, kStatsFileOnly); }},

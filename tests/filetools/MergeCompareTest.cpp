@@ -8,6 +8,7 @@
 #include "FakeFiles.h"
 #include "RecordBuilder.h"
 #include "attendance/AttendanceMerge.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/FileUtil.h"
 #include "data/SideFiles.h"
@@ -219,7 +220,7 @@ TEST(CrusadeMergeTest, AMasterNamedMasterWritesTheStatisticsDataFile) {
         SCOPED_TRACE(c.what);
         Merge m(QStringLiteral("Master"));
         if (c.failingSave) m.w.t.files.failAt(c.failingSave, err::DiskFull, FakeFiles::Op::Save);
-        const QString settings = SideFileName(m.other, QStringLiteral("inf"));
+        const QString settings = CrusadeFilePath(m.other, OwnFile::InfoFile);
         if (!c.settings) QFile::remove(settings);
         if (c.settings && !*c.settings) WriteFileBytes(settings, QByteArray());
         m.run(m.other);

@@ -4,6 +4,7 @@
 
 #include "ExportFixture.h"
 #include "RecordBuilder.h"
+#include "data/CrusadeHold.h"
 #include "data/Errors.h"
 #include "data/IniFile.h"
 #include "data/ProtectedFiles.h"
@@ -42,9 +43,9 @@ struct Guarded {
     // Every protected file, the missing ones and the link as they are now.
     std::map<QString, std::optional<QByteArray>> disk() const {
         std::map<QString, std::optional<QByteArray>> out;
-        for (const QString& p :
-             {app.program.DataFile, path("views.inf"), path("views.mem"), path("views.zps"), path("views_prayer.txt"),
-              IniFilePath(app), RecentFilesPath(app), StatDataPath(app), path("VIEWS.DTA")})
+        for (const QString& p : {app.program.DataFile, path("views.inf"), path("views.mem"), path("views.zps"),
+                                 path("views_prayer.txt"), IniFilePath(app), RecentFilesPath(app), StatDataPath(app),
+                                 path("VIEWS.DTA"), CrusadeHoldPath(app.program.DataFile)})
             out[p] = QFileInfo::exists(p) ? std::optional(ReadFileBytes(p)) : std::nullopt;
         out[QStringLiteral("link")] = QFile::symLinkTarget(path("link.txt")).toUtf8();
         return out;
@@ -75,6 +76,8 @@ const TargetRow kTargets[] = {
     {"Members", Beside("views.mem"), nullptr, "the open crusade's church member list"},
     {"ZipsNotMadeYet", Beside("views.zps"), nullptr, "the open crusade's zip code table"},
     {"PrayerJournal", Beside("views_prayer.txt"), nullptr, "the open crusade's prayer request journal"},
+    {"Hold", [](const Guarded& g) { return CrusadeHoldPath(g.app.program.DataFile); }, nullptr,
+     "the file by which Fennick holds the open crusade"},
     {"IniFile", [](const Guarded& g) { return IniFilePath(g.app); }, nullptr, "Fennick's own settings file"},
     {"RecentFiles", [](const Guarded& g) { return RecentFilesPath(g.app); }, nullptr,
      "Fennick's list of recently used files"},

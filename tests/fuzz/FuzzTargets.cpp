@@ -8,6 +8,7 @@
 #include "attendance/AttendanceMerge.h"
 #include "data/Conversion.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -219,7 +220,7 @@ void RunSettings(const QByteArray& input) {
         if (!LoadInfoFile(f.app)) return;
         QByteArray before;
         for (int pass = 0; pass < 3; ++pass) {
-            SaveInfoFile(f.app);
+            SaveHeldFile(f.app, OwnFile::InfoFile);
             const QByteArray written = ReadFileBytes(inf);
             if (pass == 2 && written != before) Broken("settings read back differ");
             before = written;
@@ -267,13 +268,13 @@ void RunSideFile(const QByteArray& input, const char* extension, Load load, Save
 
 void RunZips(const QByteArray& input) {
     RunSideFile(
-        input, "zps", [](App& a) { LoadZips(a); }, SaveZips,
+        input, "zps", [](App& a) { LoadZips(a); }, [](App& a) { SaveHeldFile(a, OwnFile::ZipFile); },
         [](App& app) { return app.crusade.ZipTable.mid(1, app.crusade.ZipCount); });
 }
 
 void RunMembers(const QByteArray& input) {
     RunSideFile(
-        input, "mem", [](App& a) { LoadMembers(a); }, SaveMembers,
+        input, "mem", [](App& a) { LoadMembers(a); }, [](App& a) { SaveHeldFile(a, OwnFile::MemberFile); },
         [](App& app) { return app.crusade.MemberNames.mid(1, app.crusade.MemberCount); });
 }
 
@@ -383,8 +384,8 @@ void RunOtherFile(const QByteArray& input) {
     const bool compare = mode & 1;
     const QList<QByteArray> parts = SplitParts(input.mid(1), 3);
     WriteFileBytes(there, parts[0]);
-    if (parts.size() > 1) WriteFileBytes(SideFileName(there, QStringLiteral("mem")), parts[1]);
-    if (parts.size() > 2) WriteFileBytes(SideFileName(there, QStringLiteral("inf")), parts[2]);
+    if (parts.size() > 1) WriteFileBytes(CrusadeFilePath(there, OwnFile::MemberFile), parts[1]);
+    if (parts.size() > 2) WriteFileBytes(CrusadeFilePath(there, OwnFile::InfoFile), parts[2]);
     const QMap<QString, QByteArray> theirs = FolderBytes(f.t.path("desk2"));
     const OtherDataFile other = ReadOtherDataFile(there);
     FakeScreen main;
@@ -439,9 +440,8 @@ void RunBackupSettings(const QByteArray& input) {
     const QString here = WriteSpring(f.t.path("data"), 13);
     const QString backup = WriteSpring(f.t.path("backup"), 12);
     const QList<QByteArray> parts = SplitParts(input, 4);
-    const char* extensions[] = {"inf", "dta", "mem", "zps"};
-    for (qsizetype i = 0; i < parts.size(); ++i)
-        WriteFileBytes(SideFileName(backup, QLatin1String(extensions[i])), parts[i]);
+    const OwnFile kinds[] = {OwnFile::InfoFile, OwnFile::DataFile, OwnFile::MemberFile, OwnFile::ZipFile};
+    for (qsizetype i = 0; i < parts.size(); ++i) WriteFileBytes(CrusadeFilePath(backup, kinds[i]), parts[i]);
     const QMap<QString, QByteArray> theirs = FolderBytes(f.t.path("backup"));
     FakeScreen main;
     Guarded([&] {
@@ -480,7 +480,7 @@ void RunBackupSettings(const QByteArray& input) {
                     Broken("a restored data file was kept aside though whole, or not as it was");
                 records.chop(records.size() % AttendeeRecord::Size);
             }
-            if (ReadFileBytes(SideFileName(here, QStringLiteral("inf"))) != theirs.value(QStringLiteral("spring.inf")) ||
+            if (ReadFileBytes(CrusadeFilePath(here, OwnFile::InfoFile)) != theirs.value(QStringLiteral("spring.inf")) ||
                 ReadFileBytes(here) != records)
                 Broken("a restore said to be done did not put the backup's file in place");
         }

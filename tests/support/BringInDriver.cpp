@@ -34,7 +34,7 @@ BringInDriver::BringInDriver(const QList<AttendeeRecord>& here, qint16 reserved)
     if (!OpenCrusade(app, dataFile)) throw std::runtime_error("the crusade did not open");
     app.settings.ReservedNumber = reserved;
     app.settings.ReservedDirection = QStringLiteral("DOWN");
-    SaveInfoFile(app);
+    SaveHeldFile(app, OwnFile::InfoFile);
     app.hooks.editForm = &screen;
     IndexAlpha(app);
     ShowCurrentRecord(app, screen);

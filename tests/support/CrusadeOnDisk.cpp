@@ -1,8 +1,9 @@
 #include "CrusadeOnDisk.h"
 
 #include "RecordBuilder.h"
-#include "data/InfoFile.h"
+#include "data/CrusadeFiles.h"
 #include "data/CrusadeHold.h"
+#include "data/InfoFile.h"
 #include "data/IniFile.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ QString WriteCrusade(TestApp& t, const QString& folder, const QString& name, con
     t.app.settings.LastMeeting = spec.lastMeeting;
     t.app.settings.ReservedDirection = QStringLiteral("UP");
     t.app.settings.TeamNames[1] = spec.team1;
-    SaveInfoFile(t.app);
+    SaveHeldFile(t.app, OwnFile::InfoFile);
     t.app.settings = kept;
     SetDataFile(t.app, keptFile);
 

@@ -176,7 +176,7 @@ TEST_F(Members, AFailedWriteLeavesTheFileWhole) {
     EXPECT_THROW(SaveMemChanges(app, form), VbError);
     EXPECT_EQ(ReadFileBytes(memberFile), before);
     EXPECT_EQ(app.crusade.MemberNames[1], M("1", "Able", "Anna"));
-    WriteMemberFile(app);
+    SaveHeldFile(app, OwnFile::MemberFile);
     expectFile({M("1", "Able", "Anna")});
 }
 

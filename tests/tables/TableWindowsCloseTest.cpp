@@ -2,6 +2,7 @@
 #include "RecordBuilder.h"
 #include "ZipFixture.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/FileUtil.h"
 #include "data/FixFiles.h"
 #include "data/Utilities.h"
@@ -31,9 +32,7 @@ TEST(TableWindowsClose, TheWindowsKeepTheirEntriesBeforeTheTablesAreReplaced) {
         {"zip table rebuild", RebuildZipTable, inMemory},
         {"repair pass", [](App& app) { FixFiles(app); }, inMemory},
         {"closing the crusade", CloseCrusade,
-         [](TestApp&, const QString& dataFile) {
-             return FileLines(SideFileName(dataFile, QStringLiteral("zps")));
-         }},
+         [](TestApp&, const QString& dataFile) { return FileLines(CrusadeFilePath(dataFile, OwnFile::ZipFile)); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "attendance/ui/AttendF.h"
 #include "attendance/ui/AttendFieldUpdate.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/FileUtil.h"
 #include "data/SideFiles.h"
@@ -243,10 +244,10 @@ TEST_F(ProgramWindowsTest, TheZipEditorKeepsItsEntryInItsOwnCrusade) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(editor.isNull());
     EXPECT_TRUE(totals.isNull());
-    EXPECT_EQ(FileLines(SideFileName(spring, QStringLiteral("zps"))),
+    EXPECT_EQ(FileLines(CrusadeFilePath(spring, OwnFile::ZipFile)),
               QList<QByteArray>({"62701     IL05Springfield       2"}));
     EXPECT_EQ(app.crusade.ZipTable.mid(1, app.crusade.ZipCount), QList<QByteArray>({kAutumnZip}));
-    EXPECT_EQ(FileLines(SideFileName(autumn, QStringLiteral("zps"))), QList<QByteArray>({kAutumnZip}));
+    EXPECT_EQ(FileLines(CrusadeFilePath(autumn, OwnFile::ZipFile)), QList<QByteArray>({kAutumnZip}));
 }
 
 // A window closed while another is active may be activated afterwards, as a window manager
