@@ -148,10 +148,9 @@ bool BringingIn::People::holds(const AttendeeRecord& rec) const {
     return byNumber.contains(NumberKey(rec));
 }
 
-qint32 BringingIn::People::find(const AttendeeRecord& rec, bool newNumber) const {
+qint32 BringingIn::People::find(const AttendeeRecord& rec) const {
     for (const qint32 n : byNumber.value(NumberKey(rec)))
         if (SamePerson(rec, records[n - 1])) return n;
-    if (!newNumber) return 0;
     for (const qint32 n : byNames.value(NamesKey(rec)))
         if (SameIdentity(rec, records[n - 1])) return n;
     return 0;
@@ -175,15 +174,17 @@ void BringingIn::reach(const AttendeeRecord& rec) {
 }
 
 qint32 BringingIn::samePerson(const AttendeeRecord& rec) const {
-    return people_.find(rec, needsNumber(rec));
+    return people_.find(rec);
 }
 
 QString BringingIn::sameAs(const AttendeeRecord& rec, qint32 n) const {
     const QByteArray number = record(n).RNum.bytes();
     if (addedByThisRun(n))
         return QStringLiteral("the same person as ") + FromAnsi(number) + QStringLiteral(", added before it");
-    return NumberKey(number) == NumberKey(rec) ? kAlreadyOnFile
-                                               : kAlreadyOnFile + QStringLiteral(" as ") + FromAnsi(number);
+    // A record on file without a number is named by its place.
+    if (NumberKey(number) == NumberKey(rec)) return kAlreadyOnFile;
+    return kAlreadyOnFile + (NumberKey(number) == 0 ? QStringLiteral(" as record %1, which has no number").arg(n)
+                                                    : QStringLiteral(" as ") + FromAnsi(number));
 }
 
 BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
@@ -195,7 +196,7 @@ BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
             continue;
         }
         const bool newNumber = needsNumber(people, r);
-        if (const qint32 n = people.find(r, newNumber)) {
+        if (const qint32 n = people.find(r)) {
             ++(n > onFileAtStart_ ? plan.twice : plan.onFile);
             continue;
         }
@@ -239,7 +240,13 @@ bool BringingIn::update(qint32 n, const AttendeeRecord& rec, const QString& how)
     const AttendeeRecord& before = record(n);
     QString entry = Listed(rec.RNum.bytes(), rec) + QStringLiteral(": ") + how;
     if (!SameNames(before, rec)) entry += QStringLiteral("; it held ") + Names(before) + QStringLiteral(" before");
-    updated_ << entry;
+    // A person the source holds twice updates one record: it is counted and listed once.
+    if (const auto at = updatedAt_.constFind(n); at != updatedAt_.cend()) {
+        updated_[*at] = entry;
+    } else {
+        updatedAt_.insert(n, updated_.size());
+        updated_ << entry;
+    }
     people_.unindexNames(n);
     people_.records[n - 1] = rec;
     people_.byNames[NamesKey(rec)].append(n);

@@ -61,14 +61,13 @@ public:
     // The one rule of the person a record brought in is, for every command that brings
     // records in: the live record, on file when the command began or added by it, that is
     // rec's person (SamePerson), wherever it stands among the records holding rec's number.
-    // Failing that, when rec would take a new number (it has none, or a live record holds
-    // it under other names), the one that holds rec's names and everything else that
-    // identifies a person and that later meetings leave as it is (address, city, state,
-    // zip, telephone and e-mail, and the age group and birth date where both give them;
-    // blanks around them and case aside) under another number: that is how an earlier run
-    // added rec, or this one added the same person a line before. So a record equal to
-    // one on file in every field, number aside when it has none, is found too. 0 when none
-    // is.
+    // Failing that, the one that holds rec's names and everything else that identifies a
+    // person and that later meetings leave as it is (address, city, state, zip, telephone
+    // and e-mail, and the age group and birth date where both give them; blanks around
+    // them and case aside) under another number or none: that is how an earlier run added
+    // rec under a new number (its own may be free again since), or this one added the same
+    // person a line before. So a record equal to one on file in every field, number aside,
+    // is found too. 0 when none is.
     qint32 samePerson(const AttendeeRecord& rec) const;
     // Whether record n is one the command added.
     bool addedByThisRun(qint32 n) const { return n > onFileAtStart_; }
@@ -144,7 +143,7 @@ private:
         void index(qint32 n);
         void unindexNames(qint32 n);
         bool holds(const AttendeeRecord& rec) const;
-        qint32 find(const AttendeeRecord& rec, bool newNumber) const;
+        qint32 find(const AttendeeRecord& rec) const;
     };
     bool needsNumber(const People& people, const AttendeeRecord& rec) const;
 
@@ -155,6 +154,7 @@ private:
     QHash<quint64, int> toCome_;  // numbers of the records still to come, and how many carry each
     qint16 reservedBefore_ = 0;
     QStringList updated_;
+    QHash<qint32, qsizetype> updatedAt_;  // a record updated -> its entry in updated_
     QStringList added_;
     QStringList leftOut_;
 };

@@ -218,11 +218,12 @@ TEST_F(AttendanceMergeTest, TheDialogOpensAtTheLastBackupOnlyWhileItsFolderIsHer
 }
 
 TEST_F(AttendanceMergeTest, ACommaInTheOtherCrusadesNameStillGivesItsLastMeeting) {
-    // The other desk went on to meeting 14; its crusade name holds a comma and it kept no
-    // member list.
+    // The other desk went on to meeting 14; its crusade name holds a comma, it kept no
+    // member list, and it holds Mary twice: she is updated once.
     CrusadeSpec other;
     other.lastMeeting = 14;
-    other.records = {Rec("0102", "Mary", "Jones").nights("11-----------4")};
+    other.records = {Rec("0102", "Mary", "Jones").nights("11-----------4"),
+                     Rec("0102", "Mary", "Jones").nights("11-----------4")};
     const QString desk3 = WriteCrusade(t, t.path("desk3"), QStringLiteral("Smith, Jones Crusade"), other);
     const QByteArray members = ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile));
     merge(desk3, false);
@@ -230,7 +231,8 @@ TEST_F(AttendanceMergeTest, ACommaInTheOtherCrusadesNameStillGivesItsLastMeeting
     EXPECT_EQ(ReadRecord(app, 2).Attendance.bytes(), QByteArray("11-----------4").leftJustified(40, '-'));
     EXPECT_EQ(ReadFileBytes(CrusadeFilePath(here, OwnFile::MemberFile)), members);
     EXPECT_TRUE(t.dialogs.messages().last().startsWith(
-        kMerged + QStringLiteral("\r\n\r\n1 record was updated:\r\n0102  Jones, Mary: the mark of night 14")));
+        kMerged +
+        QStringLiteral("\r\n\r\n1 record was updated:\r\n0102  Jones, Mary: the mark of night 14\r\nNo record was added")));
     EXPECT_TRUE(
         t.dialogs.messages().last().contains(QStringLiteral("\r\n\r\nThe other computer has no church member list")));
 }

@@ -161,11 +161,17 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
          "file as 0013\r\n\r\n" +
              safe,
          ""},
+        {"the same names and address under a number free here: added before under a new number, its own freed since",
+         {Person("0040", "Mary", "Smith")},
+         "No record was added.\r\n\r\n1 record was left out:\r\n0040  Smith, Mary: the same person is already on "
+         "file as 0012\r\n\r\n" +
+             safe,
+         ""},
         {"added, and one deleted",
-         {Person("0013", "Ann", "New"), Deleted("0030", "Dead", "Entry"), Person("0040", "Mary", "Smith")},
+         {Person("0013", "Ann", "New"), Deleted("0030", "Dead", "Entry"), Person("0040", "Mia", "Smith")},
          "2 records were added:" + held.arg("0001", "New, Ann", "0013", "Adams, John") +
-             "\r\n0040  Smith, Mary\r\n\r\n1 record was left out:\r\n0030  Entry, Dead: deleted\r\n\r\n" + safe,
-         "0001|00|Ann New\r\n0040|00|Mary Smith\r\n"},
+             "\r\n0040  Smith, Mia\r\n\r\n1 record was left out:\r\n0030  Entry, Dead: deleted\r\n\r\n" + safe,
+         "0001|00|Ann New\r\n0040|00|Mia Smith\r\n"},
         {"more left out than a box shows: each is named", manyDeleted, many + "\r\n\r\n" + safe, ""},
         {"no number left to give",
          {Person("0016", "Ann", "Lee"), Person("0013", "Ann", "New"), Person("0017", "Bo", "Late")},
@@ -322,7 +328,7 @@ TEST(BackupCompareTest, APersonIsFoundByNumberAndNames) {
     AttendeeRecord moved = Person("    ", "Mary", "Smith");
     moved.Address = "9 Other Rd";
     Compare c({Person("0013", "JOHN", " adams"), Person("0012", "Other", "Name"), Person("    ", "Eve", "Blank"),
-               Person("    ", "Mary", "Smith"), moved, Person("", "Ed", "Blank"), Person("0099", "Ed", "Blank")});
+               Person("    ", "Mary", "Smith"), moved, Person("", "Ed", "Blank"), Person("0099", "Edna", "Blank")});
     c.run({AnsYes, AnsYes, AnsYes, AnsYes, AnsYes, AnsYes});
     const QStringList shown = c.w.t.dialogs.messages();
     ASSERT_EQ(shown.size(), 7);
@@ -334,15 +340,15 @@ TEST(BackupCompareTest, APersonIsFoundByNumberAndNames) {
     // No number and another address: no person of the crusade.
     EXPECT_TRUE(shown[3].contains(QStringLiteral("Smith, Mary")));
     EXPECT_TRUE(shown[4].contains(QStringLiteral("Blank, Ed")));
-    EXPECT_TRUE(shown[5].contains(QStringLiteral("0099  Blank, Ed")));  // a number free here: offered as it stands
+    EXPECT_TRUE(shown[5].contains(QStringLiteral("0099  Blank, Edna")));  // a number free here: offered as it stands
     EXPECT_EQ(shown[6].toStdString(),
               "Files have been repaired Successfully.\r\n\r\n5 records were added:\r\n0001  Name, Other: its own "
               "number\u00A00012 is held by Smith, Mary\r\n0002  Blank, Eve: it had no number\r\n0003  Smith, Mary: it "
-              "had no number\r\n0004  Blank, Ed: it had no number\r\n0099  Blank, Ed\r\n\r\n" +
+              "had no number\r\n0004  Blank, Ed: it had no number\r\n0099  Blank, Edna\r\n\r\n" +
                   kCompareSafe);
     EXPECT_EQ(Dump(c.w.app),
               "0012|00|Mary Smith\r\n0015|##|Gone Away\r\n0013|00|John Adams\r\n0014|00|Ruth Baker\r\n"
-              "0001|00|Other Name\r\n0002|00|Eve Blank\r\n0003|00|Mary Smith\r\n0004|00|Ed Blank\r\n0099|00|Ed "
+              "0001|00|Other Name\r\n0002|00|Eve Blank\r\n0003|00|Mary Smith\r\n0004|00|Ed Blank\r\n0099|00|Edna "
               "Blank\r\n");
 }
 
