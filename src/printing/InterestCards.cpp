@@ -200,7 +200,7 @@ void DrawCards(App& app) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
     const QList<SheetColumn> columns = OffsetColumns(app, kCards);
-    const double firstTop = kFirstRow + app.program.LabelOffsetDown / 10.0;
+    const double firstTop = OffsetTop(app, kFirstRow);
     p.print();
     p.setFont(ReportFont(5));
     double top = firstTop;

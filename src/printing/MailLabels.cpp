@@ -69,7 +69,7 @@ void DrawLabels(App& app, int firstSheet, int lastSheet) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
     const QList<SheetColumn> columns = OffsetColumns(app, kColumns);
-    const double top = app.program.LabelOffsetDown / 10.0 + kFirstRow;
+    const double top = OffsetTop(app, kFirstRow);
     p.setFont(ReportFont(1));
 
     // The labels of the sheets before the first one chosen are skipped, not read.

@@ -187,8 +187,15 @@ QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layou
         std::clamp(app.program.LabelOffsetRight / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
     QList<SheetColumn> out;
     for (const SheetColumn& c : layout)
-        out.append({std::max(0.0, c.left + offset), std::min(Printer::kPrintableRightCm, c.right + offset)});
+        out.append({std::max(std::min(c.left, Printer::kPrintableMarginCm), c.left + offset),
+                    std::min(Printer::kPrintableRightCm, c.right + offset)});
     return out;
+}
+
+double OffsetTop(const App& app, double firstRow) {
+    const double offset =
+        std::clamp(app.program.LabelOffsetDown / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
+    return std::max(std::min(firstRow, Printer::kPrintableMarginCm), firstRow + offset);
 }
 
 void PrintFirstPageHeader(App& app, const TextParts& title) {

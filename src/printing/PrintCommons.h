@@ -127,16 +127,20 @@ struct SheetColumn {
     double left = 0;
     double right = 0;
 };
-// The farthest the label offset moves a layout either way: a sheet fed further askew than
-// that is not what the offset is for, and the narrowest layout, the interest cards, keeps
-// every text whole that far.
+// The farthest the label offsets move a layout either way, across or down: a sheet fed
+// further askew than that is not what the offsets are for, and the narrowest layout, the
+// interest cards, keeps every text whole that far.
 inline constexpr double kLargestLabelOffsetCm = 1.5;
 // The columns of a layout on label sheets (mailing labels, interest cards, registration
 // lists, tickets) moved right by the label offset, LabelOffsetRight in millimetres (left
 // when it is negative) up to kLargestLabelOffsetCm, each narrowed to what printers print on
-// the sheet: none begins left of the sheet's edge nor reaches past the printable area's
-// right edge.
+// the sheet: none is moved left of the printable area's left edge (one the layout begins
+// left of it stays where it begins) nor reaches past its right edge.
 QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout);
+// The top of the first row of labels or cards at firstRow on the sheet, moved down by the
+// label offset, LabelOffsetDown in millimetres (up when it is negative) up to
+// kLargestLabelOffsetCm, and moved up no higher than the printable area's top edge.
+double OffsetTop(const App& app, double firstRow);
 
 // Where the headers print LastMeeting: a title before it is condensed to end there.
 inline constexpr double kHeaderMeetingX = 18.5;

@@ -110,12 +110,16 @@ QByteArray MarkB(const AttendeeRecord& rec, const BaptismDecisions& d) {
     return united ? QByteArray() : QByteArray("(r)");
 }
 
-QByteArray NamePart(const AttendeeRecord& rec, const BaptismDecisions& d) {
-    constexpr int kField = 30;
-    const QByteArray before = rec.WorkerCode.bytes() + " " + rec.RNum.bytes() + " " + MarkM(rec);
+// The names after before, fitted with the baptism mark to a field of width.
+QByteArray NameField(const QByteArray& before, const AttendeeRecord& rec, const BaptismDecisions& d, int width) {
     return PadRight(
-        before + LastFirstInRoom(rec.LName.trimmed(), rec.FName.trimmed(), MarkB(rec, d), kField - int(before.size())),
-        kField);
+        before + LastFirstInRoom(rec.LName.trimmed(), rec.FName.trimmed(), MarkB(rec, d), width - int(before.size())),
+        width);
+}
+
+// Team code, number, mark and names: the 30 characters most layouts begin with.
+QByteArray NamePart(const AttendeeRecord& rec, const BaptismDecisions& d) {
+    return NameField(rec.WorkerCode.bytes() + " " + rec.RNum.bytes() + " " + MarkM(rec), rec, d, 30);
 }
 
 QByteArray AttendanceWindow(const AttendeeRecord& rec, int lastMeeting) {
@@ -145,7 +149,7 @@ PreviewLine BuildPreviewLine(const App& app, const QString& layout, const QByteA
         w.put("  " + CityMark(rec) + Left(rec.Address.bytes(), 24) + "  " + Totals(rec));
     } else if (layout == QLatin1String("mail")) {
         w.put(rec.MailList != 0 ? QByteArray("(ML) ") : QByteArray(5, ' '));
-        w.put(Mid(name, 9, 21) + "  " + "(" + Left(rec.City.bytes(), 3) + rec.Zip.trimmed() + ") " +
+        w.put(NameField(QByteArray(1, MarkM(rec)), rec, d, 21) + "  " + "(" + Left(rec.City.bytes(), 3) + rec.Zip.trimmed() + ") " +
               Left(rec.Address.bytes(), 24) + "  " + Totals(rec));
     } else if (layout == QLatin1String("notes")) {
         putName();

@@ -5,7 +5,6 @@
 #include "data/BulkWrite.h"
 #include "data/CrusadeFiles.h"
 #include "data/Errors.h"
-#include "data/InfoFile.h"
 #include "data/RecordDisplay.h"
 #include "data/Text.h"
 #include "mainwindow/MainScreen.h"
@@ -133,12 +132,14 @@ std::optional<CheckedNumbers> CheckNumbers(App& app, PreferencesForm& form) {
     }
     if (!CheckWhole(app, form, QStringLiteral("ResNumMM"), QStringLiteral("The Reserved Number"), 0, 9999, n.reserved))
         return std::nullopt;
-    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelTop"), QStringLiteral("Move Down (mm)"), 1000, n.down))
+    // The label sheets move no further than the printouts let them (a larger offset would
+    // print as this one, without a word).
+    constexpr int kLargestMm = int(kLargestLabelOffsetCm * 10);
+    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelTop"), QStringLiteral("Move Down (mm)"), kLargestMm,
+                          n.down))
         return std::nullopt;
-    // The label sheets' columns move no further than the printouts let them (a larger offset
-    // would print as this one, without a word).
-    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), QStringLiteral("Move Right (mm)"),
-                          int(kLargestLabelOffsetCm * 10), n.right))
+    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), QStringLiteral("Move Right (mm)"), kLargestMm,
+                          n.right))
         return std::nullopt;
     return n;
 }

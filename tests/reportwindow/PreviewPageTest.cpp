@@ -127,23 +127,28 @@ TEST(BaptismDecisionsTest, LastTitleOfEachWinsAndNoneGivesNoMark) {
 
 // The name in the 21 characters after team, number and mark: the longer of the two names
 // gives way first, each cut ending in the mark (Windows-1252), and the baptism mark stays.
+// The mail list shows the mark and the names in one character less.
 TEST(NamePartTest, FitsTheNameInThirtyCharactersAndMarksEachCut) {
-    CrusadeSettings s;
+    PreviewFixture f;
+    CrusadeSettings& s = f.app.settings;
     s.DecisionNames[5] = QStringLiteral("Baptism");
     const struct {
         const char* first;
         const char* last;
         const char* level;  // G: the baptism mark "*"
         const char* part;
+        const char* mail;
     } rows[] = {
-        {"Mark", "Fitzgerald-Montgomer", "A", "00 0001  Fitzgerald-Mon\x85, Mark"},
-        {"Mary", "Fitzgerald-Montgomer", "A", "00 0001  Fitzgerald-Mon\x85, Mary"},
-        {"Bartholomew", "Featherstonehaugh", "G", "00 0001  Feathers\x85, Bartholo\x85*"},
-        {"Ann", "Lee", "G", "00 0001  Lee, Ann*            "},
+        {"Mark", "Fitzgerald-Montgomer", "A", "00 0001  Fitzgerald-Mon\x85, Mark", " Fitzgerald-Mo\x85, Mark"},
+        {"Mary", "Fitzgerald-Montgomer", "A", "00 0001  Fitzgerald-Mon\x85, Mary", " Fitzgerald-Mo\x85, Mary"},
+        {"Bartholomew", "Featherstonehaugh", "G", "00 0001  Feathers\x85, Bartholo\x85*", " Feather\x85, Bartholo\x85*"},
+        {"Ann", "Lee", "G", "00 0001  Lee, Ann*            ", " Lee, Ann*           "},
     };
     for (const auto& row : rows) {
         const AttendeeRecord r = Rec("0001", row.first, row.last).level(row.level).decisions("---------");
         EXPECT_EQ(NamePart(r, FindBaptismDecisions(s)), QByteArray(row.part)) << row.first;
+        const QByteArray mail = BuildPreviewLine(f.app, QStringLiteral("mail"), {}, r, FindBaptismDecisions(s)).text;
+        EXPECT_EQ(mail.mid(5, 21), QByteArray(row.mail)) << row.first;
     }
 }
 

@@ -127,6 +127,7 @@ TEST_F(Prefs, EveryRefusedBoxLeavesTheFileAsItWas) {
         {"ResNumMM", "10000", "The Reserved Number"},
         {"ResNumMM", "", "The Reserved Number"},
         {"bxLabelTop", "abc", "Move Down (mm)"},
+        {"bxLabelTop", "16", "Move Down (mm) must be a number of millimetres from -15 to 15"},
         {"bxLabelRight", "", "Move Right (mm)"},
         {"bxLabelRight", "-16", "Move Right (mm) must be a number of millimetres from -15 to 15"},
         {"Team(7)", "Youth: East", "Team 7's name \"Youth: East\" holds a colon", 5},
