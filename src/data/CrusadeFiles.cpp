@@ -74,8 +74,8 @@ void CloseCrusadeWindows(App& app) {
 
 // Removes the temporary files that a save or a copy of one of the crusade's files left in
 // its folder when the program was stopped before they took their names, and tells which.
-// Only names such a save or copy makes are taken, while the crusade is held: none is
-// another copy's save under way.
+// Only names such a save or copy makes are taken, and only while the crusade is held:
+// none is then another copy's save under way.
 void RemoveLeftTemporaries(App& app, const QString& dataFile) {
     Files& files = app.files();
     QStringList targets;
@@ -372,7 +372,8 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
             ForgetCrusade(app);
             return false;
         }
-        RemoveLeftTemporaries(app, dataFile);
+        // Where no hold could be had, a temporary file there may be another copy's save.
+        if (app.crusade.hold.held()) RemoveLeftTemporaries(app, dataFile);
         if (!LoadInfoFile(app, unusable ? &unusable->settings : nullptr)) {
             ForgetCrusade(app);
             return false;

@@ -44,8 +44,15 @@ FileLock::Outcome FileLock::take(const QString& path, Create create) {
     // A file replaced between its opening and its lock is looked at again; a few rounds
     // are plenty, as only a replacement ending at that moment replaces it.
     for (int round = 0; round < 8; ++round) {
-        const int fd = create == Create::Yes ? ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666)
-                                             : ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        int fd = -1;
+        if (create == Create::Yes) {
+            // Opened for writing where it may be: a network file system locks only such a file.
+            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+            if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+                fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        } else {
+            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        }
         if (fd < 0) {
             if (errno == ENOENT) return Outcome::NoFile;
             error_ = qt_error_string(errno);

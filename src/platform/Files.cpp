@@ -121,9 +121,11 @@ FileResult NotWritten(const QString& path, int error) {
 }
 
 // The template of a temporary file beside path ("XXXXXX" stands for random characters):
-// path's own name followed by them, or a short name when that would not fit.
+// path's own name followed by a mark of the program's own and them, or a short name when
+// that would not fit. The mark keeps a user's own "spring.dta.backup" from ever being
+// taken for one.
 QString TempTemplate(const QString& path) {
-    const QString suffix = QStringLiteral(".XXXXXX");
+    const QString suffix = QStringLiteral(".fennick-temp-XXXXXX");
     const QString plain = path + suffix;
     return NameFits(plain) ? plain : NameBeside(path, suffix) + suffix;
 }

@@ -66,8 +66,9 @@ bool NameFits(const QString& path);
 QString NameBeside(const QString& path, const QString& suffix, int number = 0);
 
 // Whether name, a file name in path's folder, is one a save or a copy to path gives its new
-// file before it takes path's name: such a file is left only by a program that ended in
-// that moment.
+// file before it takes path's name (path's name, ".fennick-temp-" and six letters or
+// digits): such a file is left by a program that ended in that moment, or belongs to a
+// save under way.
 bool IsTemporaryFileOf(const QString& name, const QString& path);
 
 // Where a write to path lands, as an absolute path: path itself, or, for a link that names

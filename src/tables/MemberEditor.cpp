@@ -3,8 +3,6 @@
 #include "data/App.h"
 #include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
-#include "data/FileUtil.h"
-#include "data/SequentialText.h"
 #include "data/SideFiles.h"
 #include "data/Text.h"
 #include "data/Utilities.h"

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -223,19 +224,27 @@ void CheckSet(const QString& folder, const Said& said) {
 
 // The crusade opened and read as the program reads it. live: the live records, never
 // fewer than before but after a restore.
+// The file a temporary file n was to become: n less ".fennick-temp-" and six characters;
+// empty when n is no temporary file.
+QString TempTarget(const QString& n) {
+    static const QRegularExpression tail(QStringLiteral("\\.fennick-temp-[A-Za-z0-9]{6}$"));
+    const QRegularExpressionMatch m = tail.match(n);
+    return m.hasMatch() ? n.left(m.capturedStart()) : QString();
+}
+
 void CheckCrusade(const QString& folder, int kind, const Said& said, int& live) {
     // Opening ends any replacement of the crusade's set that was cut off and removes what
     // it left, and the temporary files of its saves, which it names. Where the file system
     // makes files without a name, a whole-file save names its new file only once it is
     // whole, in its last steps: the save cut off there may leave it under its temporary
-    // name ("spring.inf.AbCdEf"), holding every byte, and no other. Elsewhere a save's file
+    // name ("spring.inf.fennick-temp-AbCdEf"), holding every byte, and no other. Elsewhere a save's file
     // has that name from the start.
     const bool unnamed = OffersUnnamedFiles(folder);
     QStringList temporaries;
     for (const QString& n : QDir(folder).entryList(QDir::Files)) {
-        if (n.size() <= 7 || !kOwn.contains(n.left(n.size() - 7)) || n.at(n.size() - 7) != u'.') continue;
+        if (!kOwn.contains(TempTarget(n))) continue;
         temporaries << n;
-        EXPECT_TRUE(!unnamed || (said.cutSave && said.cutSave->first == QDir(folder).filePath(n.left(n.size() - 7)) &&
+        EXPECT_TRUE(!unnamed || (said.cutSave && said.cutSave->first == QDir(folder).filePath(TempTarget(n)) &&
                                  FileSha(QDir(folder).filePath(n)) == said.cutSave->second))
             << "a temporary file not of the save cut off, or not whole: " << n.toStdString();
     }
@@ -260,11 +269,11 @@ void CheckCrusade(const QString& folder, int kind, const Said& said, int& live) 
         EXPECT_TRUE(QFile::remove(tail));
     }
     for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
-        EXPECT_TRUE(kOwn.contains(n) || (temporaries.contains(n) && !LooksLikeCrusadeFile(n.left(n.size() - 7))))
+        EXPECT_TRUE(kOwn.contains(n) || (temporaries.contains(n) && !LooksLikeCrusadeFile(TempTarget(n))))
             << "left over: " << n.toStdString();
     // Those of the crusade's files are gone and named; those of others stay.
     for (const QString& n : temporaries) {
-        if (LooksLikeCrusadeFile(n.left(n.size() - 7))) {
+        if (LooksLikeCrusadeFile(TempTarget(n))) {
             EXPECT_TRUE(o.dialogs.messages().join(u'|').contains(n)) << "not told: " << n.toStdString();
             continue;
         }

@@ -194,7 +194,8 @@ TEST(ReplacedSet, TemporariesThatAKilledSaveLeftGoAtTheOpening) {
     CrusadeSpec spec;
     spec.records = {Person("0012", "Mary", "Smith")};
     const QString dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), spec);
-    const QStringList others = {"spring.inf.AbCdE", "spring.inf.AbCdE-", "autumn.inf.AbCdEf", "spring.txt.AbCdEf"};
+    const QStringList others = {"spring.dta.backup", "spring.inf.fennick-temp-AbCdE", "autumn.inf.fennick-temp-AbCdEf",
+                                "spring.txt.fennick-temp-AbCdEf"};
     for (const QString& name : others) WriteFileBytes(t.path("data/" + name), "not a save's");
     const QStringList before = QDir(t.path("data")).entryList(QDir::Files);
     for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
