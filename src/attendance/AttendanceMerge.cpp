@@ -148,7 +148,8 @@ bool Confirmed(App& app, const OtherCrusade& other, bool& attendanceOnly) {
                                 attendanceOnly ? OnYes::Keeps : OnYes::Loses) == AnsYes;
 }
 
-// The other record as the missing-record question shows it: team, number, names.
+// A record as the question about a number held under another name shows it: team,
+// number, names.
 QString MissingName(const AttendeeRecord& rec) {
     return FromAnsi(rec.WorkerCode.bytes()) + QStringLiteral("  ") + FromAnsi(rec.RNum.bytes()) + QStringLiteral("  ") +
            FromAnsi(rec.LName.trimmed()) + QStringLiteral(", ") + FromAnsi(rec.FName.bytes());

@@ -35,7 +35,7 @@ struct AttendeeRecord;
 // such; a record this merge added is never asked about or written over. A record not
 // written stops the merge (the BulkWrite of in names it and those not reached); what was
 // written before stays. The numbers drawn are written to the settings file after the
-// last record. Throws VbError when a record cannot be read.
+// last record.
 void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool attendanceOnly, BringingIn& in);
 
 // Appends to MemberNames the entries whose first four characters (the member number)

@@ -119,7 +119,6 @@ public:
 
     int updated() const { return int(updated_.size()); }
     int added() const { return int(added_.size()); }
-    int leftOut() const { return int(leftOut_.size()); }
 
     // Why rec takes a new number when it is added: "it had no number", "its own number
     // 0042 is held by Door, Bob"; empty when it keeps its own.

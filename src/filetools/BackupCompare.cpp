@@ -128,7 +128,7 @@ void CompareWithBackup(App& app, MainScreen& form) {
     const int notAdded = AddMissingRecords(app, other.records, in);
     const bool repaired = RepairAndShowAlphabetical(app, writes, form);
     if (writes.failed()) app.msg.ScratchVar = QStringLiteral("cancel");
-    // Files repaired: every record of the backup is a person on file now.
+    // Every record of the backup missing here was added: none declined, none stopped.
     const bool allAdded = notAdded == 0 && !writes.stopped();
     const bool success = allAdded && !writes.failed() && repaired;
     app.msg.MsgAnswer =

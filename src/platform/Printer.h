@@ -99,10 +99,10 @@ public:
     enum class Fit {
         Whole,  // registration numbers, zip codes, telephones, dates, counts, codes, captions
                 // and titles: condensed as far as needed, never cut
-        Cut,    // free text (people's names, addresses, cities, notes): condensed down to
-                // kLegibleStretch, then cut at its end
-        Name,   // a name or title the user gave (a team, church, decision, age group or
-                // advertising name, a sermon title, the crusade's name): cut as free text,
+        Cut,    // free text (addresses, cities, notes): condensed down to kLegibleStretch,
+                // then cut at its end
+        Name,   // a name or title the user gave (a person's, a team, church, decision, age
+                // group or advertising name, a sermon title, the crusade's name): cut as free text,
                 // but its numbers stay whole and it keeps what tells it apart from the other
                 // names of its kind
     };

@@ -83,11 +83,13 @@ struct PersonName {
 };
 PersonName PersonNameOf(const AttendeeRecord& r);
 
-// The people a printout names. Every printout builds the names it prints here, so that a
-// person's name is fitted as the names of teams and churches are: where it has not room
-// enough, the longer of the two names gives way first, each cut shows the mark "…", and each
-// keeps what tells it apart from the others of the printout, a last name from the last
-// names, a first name from the first names that go with its last name. Two different
+// The people a printout names. The printouts build the names they print here (but the
+// registration lists and tickets, which print each number beside its name and cut names as
+// the lists of fixed width below do), so that a person's name is fitted as the names of
+// teams and churches are: where it has not room enough, the longer of the two names gives
+// way first, each cut shows the mark "…", and each keeps what tells it apart from the
+// others of the printout, a last name from the last names, a first name from the first
+// names that go with its last name. Two different
 // people never print alike, but where their room leaves no place for what parts them.
 class PrintedPeople {
 public:
@@ -113,8 +115,8 @@ private:
     QHash<QString, QStringList> firstNames_;  // by the last name they go with
 };
 
-// The same for the lists of fixed width, in Windows-1252 characters: a text in the room of
-// its field, one too long ending in the mark, so that it never reads as a shorter text.
+// For the lists of fixed width, in Windows-1252 characters: a text in the room of its field,
+// one too long ending in the mark, so that it never reads as a shorter text.
 inline constexpr char kAnsiCutMark = '\x85';
 QByteArray InRoom(const QByteArray& text, int room);
 // "Last, First" and what follows it (marks, whole) in room characters: where it is too
