@@ -295,6 +295,18 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     return true;
 }
 
+void BringingIn::addUnlessOnFile(const AttendeeRecord& rec, const QString& where) {
+    reach(rec);
+    if (const qint32 same = samePerson(rec))
+        leaveOut(rec, where + sameAs(rec, same));
+    else if (stopped())
+        notReached(rec);
+    else if (full())
+        leaveOut(rec, where + FullFileWhy());
+    else
+        append(rec, true);
+}
+
 bool BringingIn::stopped() const {
     return writes_.stopped();
 }

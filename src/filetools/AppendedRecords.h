@@ -107,6 +107,11 @@ public:
     // as added; false when it was not written or no number was left to give it (writes
     // tells why), the number drawn for it then not kept.
     bool append(const AttendeeRecord& rec, bool withEntry);
+    // The next record of incoming, one that no question is asked about: reached, then left
+    // out as the same person as one on file, told as not reached once the command stopped,
+    // left out when the data file is full, or else appended with its entry. where comes
+    // before why it was left out ("line 4, ").
+    void addUnlessOnFile(const AttendeeRecord& rec, const QString& where = QString());
     // Whether the command stopped (BulkWrite::stopped), and a record it did not reach.
     bool stopped() const;
     void notReached(const AttendeeRecord& rec);

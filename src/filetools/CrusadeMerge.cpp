@@ -120,16 +120,7 @@ void MergeCrusadeRecords(const QList<AttendeeRecord>& other, BringingIn& in) {
             in.leaveOut(theirs, QStringLiteral("deleted"));
             continue;
         }
-        in.reach(theirs);
-        if (const qint32 same = in.samePerson(theirs)) {
-            in.leaveOut(theirs, in.sameAs(theirs, same));
-        } else if (in.stopped()) {
-            in.notReached(theirs);
-        } else if (in.full()) {
-            in.leaveOut(theirs, FullFileWhy());
-        } else {
-            in.append(theirs, true);
-        }
+        in.addUnlessOnFile(theirs);
     }
     in.finish();
 }

@@ -146,19 +146,7 @@ QString ImportNames(App& app, const QByteArray& file, const std::function<void(B
     }
     BringingIn in(app, writes, records);
     for (const QString& line : refused) in.leaveOut(line);
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        const AttendeeRecord& rec = records[i];
-        const QString line = QStringLiteral("line %1, ").arg(lines[i]);
-        in.reach(rec);
-        if (const qint32 same = in.samePerson(rec))
-            in.leaveOut(rec, line + in.sameAs(rec, same));
-        else if (in.stopped())
-            in.notReached(rec);
-        else if (in.full())
-            in.leaveOut(rec, line + FullFileWhy());
-        else
-            in.append(rec, true);
-    }
+    for (qsizetype i = 0; i < records.size(); ++i) in.addUnlessOnFile(records[i], QStringLiteral("line %1, ").arg(lines[i]));
     in.finish();
     if (after) after(writes);
     const QString rerun = QStringLiteral(
