@@ -178,20 +178,13 @@ QString MergeMemberFile(App& app, const QString& otherDataFile) {
     const QString path = CrusadeFilePath(otherDataFile, OwnFile::MemberFile);
     QList<QByteArray> entries;
     try {
-        SequentialTextReader in = SequentialTextReader::fromFile(path);
-        while (!in.atEnd()) {
-            QByteArray entry = in.readItemBytes();
-            if (!entry.isEmpty()) entries.append(std::move(entry));
-        }
+        entries = ReadEntries(path);
     } catch (const VbError& e) {
         if (e.number() != err::FileNotFound) throw;
         return QStringLiteral("The other computer has no church member list (") + path +
                QStringLiteral("); the church members were not merged.");
     }
-    // A member editor keeps what it holds in the list and closes before the list changes.
-    if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     MergeMembers(app, entries);
-    SaveHeldFile(app, OwnFile::MemberFile);
     return QString();
 }
 
@@ -264,6 +257,8 @@ void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool 
 }
 
 int MergeMembers(App& app, const QList<QByteArray>& entries) {
+    // A member editor keeps what it holds in the list and closes before the list changes.
+    if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     Crusade& c = app.crusade;
     if (c.MemberNames.isEmpty()) c.MemberNames.resize(1);
     QSet<QByteArray> numbers;
@@ -277,6 +272,7 @@ int MergeMembers(App& app, const QList<QByteArray>& entries) {
         ++c.MemberCount;
         ++added;
     }
+    SaveHeldFile(app, OwnFile::MemberFile);
     return added;
 }
 

@@ -39,7 +39,9 @@ struct AttendeeRecord;
 void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool attendanceOnly, BringingIn& in);
 
 // Appends to MemberNames the entries whose first four characters (the member number)
-// no entry has yet; returns how many were added.
+// no entry has yet, and writes the member list, a member editor closed first so that it
+// keeps what it holds; returns how many were added. Throws VbError when the list cannot be
+// written.
 int MergeMembers(App& app, const QList<QByteArray>& entries);
 
 // EditForm.MergeAttendanceUpdates: the whole command over the main window.

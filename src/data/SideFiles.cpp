@@ -11,9 +11,6 @@
 
 namespace fennick {
 
-namespace {
-
-// The entries of a side file, one per line; empty lines are passed over. Throws VbError.
 QList<QByteArray> ReadEntries(const QString& path) {
     SequentialTextReader in = SequentialTextReader::fromFile(path);
     QList<QByteArray> entries;
@@ -23,6 +20,8 @@ QList<QByteArray> ReadEntries(const QString& path) {
     }
     return entries;
 }
+
+namespace {
 
 // What a side file holds, for its messages: "church member" and "names", "zip code" and
 // "zip codes".

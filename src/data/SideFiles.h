@@ -28,6 +28,8 @@ void WriteValue(SequentialTextWriter& out, const QString& value);
 // The entries a side table's file holds once it is written: entries 1..count of the
 // table, empty ones left out.
 QList<QByteArray> EntriesToWrite(const QList<QByteArray>& table, int count);
+// The entries of a side file, one per line; empty lines are passed over. Throws VbError.
+QList<QByteArray> ReadEntries(const QString& path);
 // The file of those entries, one per line; empty when none is left.
 QByteArray EntriesFile(const QList<QByteArray>& table, int count);
 

@@ -37,22 +37,15 @@ const QString kMergeRerun = QStringLiteral(
     "added.");
 
 // The other crusade's member list merged into the open one by member number. A missing or
-// unreadable list ends the reading without a message; what was read is kept. The open
-// crusade's list is written in any case (a failure there is thrown).
+// unreadable list merges nothing, without a message. The open crusade's list is written in
+// any case (a failure there is thrown).
 void MergeMemberList(App& app, const QString& otherDataFile) {
     QList<QByteArray> entries;
     try {
-        SequentialTextReader in = SequentialTextReader::fromFile(CrusadeFilePath(otherDataFile, OwnFile::MemberFile));
-        while (!in.atEnd()) {
-            QByteArray entry = in.readItemBytes();
-            if (!entry.isEmpty()) entries.append(std::move(entry));
-        }
+        entries = ReadEntries(CrusadeFilePath(otherDataFile, OwnFile::MemberFile));
     } catch (const VbError&) {
     }
-    // A member editor keeps what it holds and closes before the list changes.
-    if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
     MergeMembers(app, entries);
-    SaveHeldFile(app, OwnFile::MemberFile);
 }
 
 // The statistics data file of a master named "Master", from the merged file. The other
