@@ -24,6 +24,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 namespace fennick {
 
@@ -211,12 +212,23 @@ void StartNewCrusade(App& app) {
     app.msg.MsgText.clear();
 }
 
+// Makes the crusade of path: its header, then what settle sets, then its files. A failure
+// part way leaves nothing of it loaded, nor held.
+void MakeCrusade(App& app, const QString& path, const std::function<void()>& settle) {
+    try {
+        NewCrusadeHeader(app, path);
+        settle();
+        StartNewCrusade(app);
+    } catch (const VbError&) {
+        ForgetCrusade(app);
+        throw;
+    }
+}
+
 CrusadeChoice CreateCrusade(App& app, const QString& path) {
     CloseLoadedCrusade(app);
     ForgetCrusade(app);
-    NewCrusadeHeader(app, path);
-    AskForPriorSettings(app);
-    StartNewCrusade(app);
+    MakeCrusade(app, path, [&app] { AskForPriorSettings(app); });
     return CrusadeChoice::Created;
 }
 
@@ -459,8 +471,7 @@ void CreateCrusadeLike(App& app, const QString& path, const CrusadeSettings& voc
     CloseLoadedCrusade(app);
     ForgetCrusade(app);
     app.settings = vocabularies;
-    NewCrusadeHeader(app, path);
-    StartNewCrusade(app);
+    MakeCrusade(app, path, [] {});
 }
 
 bool CloseCrusade(App& app) {

@@ -2,6 +2,7 @@
 
 #include "data/App.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeHold.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -234,6 +235,11 @@ bool RefillEmptyView(App& app, MainScreen& form) {
     Crusade& c = app.crusade;
     if (c.RecCount == 0) {
         if (CloseCrusade(app)) throw ProgramEnd{};
+        // Closing let the crusade go: it is held again before its data file is opened.
+        if (!c.hold.take(app.program.DataFile)) {
+            app.dialogs().msgBox(HeldElsewhereText(app.program.DataFile), Buttons::OK, Icon::Exclamation);
+            throw ProgramEnd{};
+        }
         c.file.open(app.program.DataFile, Crusade::RecLen, true);
     } else {
         IndexAlpha(app);

@@ -96,6 +96,15 @@ TEST_F(CrusadeFilesTest, ANewCrusadeIsCreatedUnderTheNameTyped) {
     }
 }
 
+// A crusade whose files cannot be made is not left held: another copy may make or open it.
+TEST_F(CrusadeFilesTest, ACreateThatFailsLeavesNothingHeld) {
+    t.files.failAt(1, err::DiskFull, FakeFiles::Op::Save);
+    EXPECT_THROW(create(QStringLiteral("autumn.dta")), VbError);
+    EXPECT_FALSE(app.crusade.hold.held());
+    EXPECT_FALSE(app.crusade.FileIsOpen);
+    t.dialogs.clear();
+}
+
 TEST_F(CrusadeFilesTest, CancellingChangesNothing) {
     t.dialogs.choose(std::nullopt);
     app.settings.CrusadeName = QStringLiteral("kept");

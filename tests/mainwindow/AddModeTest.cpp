@@ -385,6 +385,7 @@ TEST_F(AddModeTest, DroppingTheEntryOfAnEmptyView) {
     type("LName", "Doe");
     dialogs().answer(AnsYes);
     btnCancelNew_Click(*app, screen);
+    EXPECT_TRUE(app->crusade.hold.held()) << "still held by this copy";
     EXPECT_TRUE(inAddLayout());
     EXPECT_EQ(text("LName"), QString());
     EXPECT_EQ(text("MtgNum"), S("1"));
