@@ -163,6 +163,20 @@ SetRepair EndOnlyCopy(Files& files, const QList<QByteArray>& lines, const QStrin
             return repair;
         }
     } else {
+        // A target already put in place keeps its new file aside with the copies, and has
+        // the file it replaced back.
+        QStringList back;
+        for (const Target& t : targets) {
+            if (t.old.isEmpty() || !files.exists(t.old)) continue;
+            const QString kept = KeptAsideName(t.to, QStringLiteral(".unfinished"));
+            FileResult r = files.exists(t.to) ? files.rename(t.to, kept) : FileResult();
+            if (r.ok() && files.exists(kept)) done << kept;
+            if (r.ok()) r = files.rename(t.old, t.to);
+            if (r.ok())
+                back << t.to;
+            else
+                failed << t.to + QStringLiteral(" could not be put back from ") + t.old + QStringLiteral(": ") + WhyNot(r);
+        }
         const QStringList names = files.list(folder);
         for (const QString& name : names) {
             const std::optional<LeftOver> left = LeftOverOfSet(name, base, folder, names);
@@ -186,6 +200,9 @@ SetRepair EndOnlyCopy(Files& files, const QList<QByteArray>& lines, const QStrin
                                   " was not finished before it had made all its files, and what it saved is found "
                                   "nowhere else: the files it made are kept as ") +
                               Listed(done) + u'.';
+            if (!back.isEmpty())
+                repair.told += (done.isEmpty() ? subject + QStringLiteral(" was not finished.") : QString()) +
+                               NewLine + QStringLiteral("Put back as they were: ") + Listed(back) + u'.';
             return repair;
         }
     }

@@ -75,20 +75,24 @@ struct SetRepair {
     // Sentences for the user: what was found, what was put back or removed; empty when
     // nothing was left.
     QString told;
-    // False when some old file could not be put back: its journal stays, so that the next
-    // attempt finds it, and the set's files are not to be used meanwhile.
+    // False when some old file could not be put back, or a copy that is the only one of
+    // what it saved could be neither put in place nor kept aside: its journal stays, so
+    // that the next attempt finds it, and the set's files are not to be used meanwhile.
     bool whole = true;
 };
 
 // Ends a replacement that was cut off (the program killed) in the folder of target, for
 // the set of target's base name: with a journal every target gets its old file back (a
-// target that had none is removed) and the journal goes; copies and old files left
-// without a journal are removed, and told too: without a journal the user cannot know
-// whether the replacement took effect. An old file that cannot be put back, or a journal
-// that can be neither read nor removed, leaves the set not whole. Nothing is done when
-// nothing was left, nor for a replacement this program is making. A replacement another
-// program still makes (it holds the journal's lock) is left to it, and the set, not
-// whole meanwhile, is told to be in use.
+// target that had none is removed) and the journal goes. A rescue, or a backup or restore
+// whose source is gone, whose copies are the only copy of what it saved, is not undone
+// so: a set whose copies were all made is put in place, otherwise the files it made are
+// kept as "<file>.unfinished" and each target gets its old file back. Copies and old
+// files left without a journal are removed, and told too: without a journal the user
+// cannot know whether the replacement took effect. An old file that cannot be put back,
+// or a journal that can be neither read nor removed, leaves the set not whole. Nothing is
+// done when nothing was left, nor for a replacement this program is making. A replacement
+// another program still makes (it holds the journal's lock) is left to it, and the set,
+// not whole meanwhile, is told to be in use.
 SetRepair RecoverReplacedSet(Files& files, const QString& target);
 
 }  // namespace fennick

@@ -244,3 +244,28 @@ TEST(ReplacedSet, AnOldFileThatCannotBePutBackIsKeptWithItsList) {
     EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files), QStringList{"spring.dta"});
     EXPECT_EQ(ReadFileBytes(to), "old");
 }
+
+// A restore from a backup removed since, cut off with one file in place and another's copy
+// gone (an undo that stopped part way): what it put in place is kept aside, as the only
+// copy of it, and every file it replaced comes back.
+TEST(ReplacedSet, AnOnlyCopyCutOffBeforeAllItsFilesKeepsTheFilesItReplaced) {
+    TestApp t;
+    const QString dta = t.path("spring.dta"), inf = t.path("spring.inf");
+    WriteFileBytes(dta, "new");
+    WriteFileBytes(dta + kOldFileSuffix, "old dta");
+    WriteFileBytes(inf + kOldFileSuffix, "old inf");
+    const QByteArray gone = QFile::encodeName(t.path("gone/spring.dta")).toPercentEncoding();
+    WriteFileBytes(ReplaceJournalPath(dta),
+                   "pid 1\nrestore\t" + gone + '\n' +
+                       (dta + u'\t' + dta + kNewCopySuffix + u'\t' + dta + kOldFileSuffix).toUtf8() + '\n' +
+                       (inf + u'\t' + inf + kNewCopySuffix + u'\t' + inf + kOldFileSuffix).toUtf8() + '\n');
+    const SetRepair repair = RecoverReplacedSet(t.files, dta);
+    EXPECT_TRUE(repair.whole);
+    EXPECT_TRUE(repair.told.contains(QStringLiteral("Put back as they were: ") + dta + " and " + inf))
+        << repair.told.toStdString();
+    EXPECT_EQ(ReadFileBytes(dta), "old dta");
+    EXPECT_EQ(ReadFileBytes(inf), "old inf");
+    EXPECT_EQ(ReadFileBytes(dta + ".unfinished"), "new");
+    EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"spring.dta", "spring.dta.unfinished", "spring.inf"}));
+}
