@@ -205,6 +205,10 @@ void StartNewCrusade(App& app) {
     app.view.ReportKind = QStringLiteral("unsorted");
 
     OpenDataFile(app);
+    // A member list or zip table that a crusade of that name left beside it is the new
+    // crusade's, as it will be at its next opening.
+    LoadZips(app);
+    LoadMembers(app);
     app.crusade.CreatedThisRun = true;
     app.crusade.AddMode = true;
     if (s.ReligionNames[1].isEmpty()) SetDefaultInfo(app);
@@ -290,19 +294,31 @@ CrusadeChoice SelectCrusade(App& app, StartScreen* start) {
 }
 
 std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile) {
-    QStringList there;
-    for (const CrusadeFile& f : ExistingCrusadeFiles(dataFile))
-        there << FileTitle(f.path) + QStringLiteral(" (its ") + QLatin1String(CrusadeFileKindOf(f.kind)->what) + u')';
+    QStringList there, stay;
+    bool settings = false;
+    for (const CrusadeFile& f : ExistingCrusadeFiles(dataFile)) {
+        const QLatin1String what(CrusadeFileKindOf(f.kind)->what);
+        there << FileTitle(f.path) + QStringLiteral(" (its ") + what + u')';
+        if (f.kind == OwnFile::InfoFile)
+            settings = true;
+        else
+            stay << what;
+    }
     if (there.isEmpty()) return std::nullopt;
+    // Only the settings file is written anew; the lists and the journal are the new
+    // crusade's as they stand.
+    QString fate;
+    if (settings)
+        fate += QStringLiteral(" Its settings file is written anew, and the settings it holds are lost (the next "
+                               "number, the last meeting, the backup path).");
+    if (!stay.isEmpty())
+        fate += QStringLiteral(" Its ") + stay.join(QStringLiteral(", ")) +
+                QStringLiteral(" stay as they are, and become the new crusade's.");
     const QFileInfo info(dataFile);
     app.msg.MsgText = QStringLiteral("The crusade \"") + CrusadeNameOf(dataFile) + QStringLiteral("\" in ") +
                       info.absolutePath() + QStringLiteral(" has no data file ") + info.fileName() +
                       QStringLiteral(", but these files of it are there: ") + there.join(QStringLiteral(", ")) +
-                      u'.' + NewLine +
-                      QStringLiteral(
-                          "A new crusade of that name takes their place, and what they hold is lost: its settings "
-                          "(the next number, the last meeting, the backup path), church members, zip codes and "
-                          "prayer requests.") +
+                      u'.' + NewLine + QStringLiteral("A new crusade of that name takes their place.") + fate +
                       NewLine + NewLine + QStringLiteral("Do you want to create a new crusade over them?");
     const int answer = app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Exclamation,
                                             QStringLiteral("Create a New Crusade"), OnYes::Loses);
@@ -439,8 +455,8 @@ void SaveHeldFile(App& app, OwnFile kind, Emptied emptied) {
     const std::optional<QByteArray> bytes = HeldFileBytes(app, kind);
     const CrusadeFileKind* k = CrusadeFileKindOf(kind);
     if (!bytes || !k) return;
-    const GuardedFiles::OwnSave own(app, {kind});
     if (bytes->isEmpty() && !k->always && emptied == Emptied::No) return;
+    const GuardedFiles::OwnSave own(app, {kind});
     const QString path = kind == OwnFile::InfoFile ? InfoFileName(app) : CrusadeFilePath(app.program.DataFile, kind);
     if (kind == OwnFile::InfoFile) KeepUnreadableInfoFile(app, path);
     WriteWholeFile(app.files(), path, *bytes);

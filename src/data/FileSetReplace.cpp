@@ -73,9 +73,15 @@ FileResult FileSetReplace::copyAll() {
     // A replacement of either set cut off earlier is ended first: the old files come back.
     // One that cannot be ended keeps its journal, which this replacement's would replace.
     if (!entries_.isEmpty()) {
-        if (!hold_.take(entries_.first().to))
+        // The hold is the target set's data file's, named as the copy that opens it names it;
+        // a set without one is held by its first file's base name.
+        const auto data = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) {
+            return e.to.endsWith(QLatin1String(".dta"), Qt::CaseInsensitive);
+        });
+        const QString held = data != entries_.end() ? data->to : entries_.first().to;
+        if (!hold_.take(held))
             return FileResult{err::PathFileAccess, QStringLiteral("Could not replace ") + entries_.first().to +
-                                                       QStringLiteral(": ") + HeldElsewhereText(entries_.first().to)};
+                                                       QStringLiteral(": ") + HeldElsewhereText(held)};
         QStringList sets;
         if (!entries_.first().bytes) sets << entries_.first().from;
         sets << entries_.first().to;

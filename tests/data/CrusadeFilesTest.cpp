@@ -105,6 +105,18 @@ TEST_F(CrusadeFilesTest, ACreateThatFailsLeavesNothingHeld) {
     t.dialogs.clear();
 }
 
+// A crusade made over the files of one whose data file is gone, after the question that
+// names them: its settings are new, its member list and zip table are those left there.
+TEST_F(CrusadeFilesTest, ACrusadeMadeOverAnotherTakesItsListsAsTheyStand) {
+    const QString file = WriteCrusade(t, data, QStringLiteral("spring"), spring());
+    ASSERT_TRUE(QFile::remove(file));
+    t.dialogs.choose(file).answer(AnsYes).answer(AnsNo);
+    ASSERT_EQ(SelectCrusade(app), CrusadeChoice::Created);
+    EXPECT_EQ(app.crusade.MemberNames.mid(1, app.crusade.MemberCount), spring().members);
+    EXPECT_EQ(app.crusade.ZipTable.mid(1, app.crusade.ZipCount), spring().zips);
+    EXPECT_EQ(app.settings.LastMeeting, 1);
+}
+
 TEST_F(CrusadeFilesTest, CancellingChangesNothing) {
     t.dialogs.choose(std::nullopt);
     app.settings.CrusadeName = QStringLiteral("kept");
