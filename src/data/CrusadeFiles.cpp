@@ -353,13 +353,15 @@ CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name) {
     found.dataFile = NewCrusadeFileName(ListedDataFile(name));
     if (found.dataFile.isEmpty()) return found;
     // Nothing is ended, made or opened over a folder of that name, nor in a crusade that
-    // another copy of the program has open.
+    // another copy of the program has open; the crusade is held while a replacement cut
+    // off is ended.
     QString refusal;
+    CrusadeHold probe;
     if (QFileInfo(found.dataFile).isDir()) {
         refusal = found.dataFile + QStringLiteral(" is a folder, not a crusade's data file.");
     } else {
         const QString onDisk = FindFileNoCase(found.dataFile);
-        if (CrusadeHold probe; !probe.take(onDisk.isEmpty() ? found.dataFile : onDisk))
+        if (!probe.take(onDisk.isEmpty() ? found.dataFile : onDisk))
             refusal = HeldElsewhereText(onDisk.isEmpty() ? found.dataFile : onDisk);
     }
     if (!refusal.isEmpty()) {
