@@ -389,8 +389,8 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
     SetDataFile(app, dataFile);
     try {
         // A backup, restore or save elsewhere cut off while putting its files in place is
-        // undone, and the user told: who restored takes the backup to be in place. A set
-        // not wholly put back is not used.
+        // ended (RecoverReplacedSet), and the user told: who restored takes the backup to
+        // be in place. A set not wholly ended is not used.
         SetRepair repair;
         {
             const GuardedFiles::OwnSave own(app, CrusadeSetKinds());

@@ -61,16 +61,17 @@ CrusadeChoice SelectCrusade(App& app, StartScreen* start = nullptr);
 
 // Asks before a new crusade is made under dataFile's name where that crusade has files but
 // no data file (its settings, members, zips or prayer journal): the question names the
-// crusade and its files, whose place the new crusade takes and whose content is lost, with
-// No as its default. Whether to make it; nullopt when the crusade has no such file.
+// crusade and its files, that the new crusade's settings file replaces its settings and
+// that its lists and journal stay as the new crusade's, with No as its default. Whether to make it; nullopt when the crusade has no such file.
 std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile);
 
 // Loads the crusade of dataFile: settings, data file, zip table, member list, in this
 // order, over fresh settings, an emptied view and emptied tables; a replacement of its
 // files cut off earlier is ended first, and what it found told. Returns false, with
-// nothing loaded and the data file closed, when such a replacement could not be undone
-// (told), when the settings reader refused the crusade or a file could not be opened
-// (VbError passes to the caller after the data file is closed). When unusable
+// nothing loaded and the data file closed, when another copy of the program holds the
+// crusade (told), when such a replacement could not be ended (told), when the settings
+// reader refused the crusade or a file could not be opened (VbError passes to the caller
+// after the data file is closed). When unusable
 // is given, a settings file that cannot be read refuses the crusade too, and a member or
 // zip file that cannot be used is marked so, each without a message: why is left there.
 struct UnusableFiles {

@@ -70,7 +70,7 @@ void FileSetReplace::removeCopies() {
 }
 
 FileResult FileSetReplace::copyAll() {
-    // A replacement of either set cut off earlier is ended first: the old files come back.
+    // A replacement of either set cut off earlier is ended first (RecoverReplacedSet).
     // One that cannot be ended keeps its journal, which this replacement's would replace.
     if (!entries_.isEmpty()) {
         // The hold is the target set's data file's, named as the copy that opens it names it;
