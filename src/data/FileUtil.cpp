@@ -177,15 +177,18 @@ SetRepair EndOnlyCopy(Files& files, const QList<QByteArray>& lines, const QStrin
             else
                 failed << t.to + QStringLiteral(" could not be put back from ") + t.old + QStringLiteral(": ") + WhyNot(r);
         }
+        // The set's files as the opening names them, whose copies' temporary files it would
+        // otherwise remove.
+        const QString plain = QDir(folder).filePath(base + QStringLiteral(".dta"));
+        const QString found = FindFileNoCase(plain);
+        const QList<CrusadeFile> set = CrusadeFilesOf(found.isEmpty() ? plain : found);
         const QStringList names = files.list(folder);
         for (const QString& name : names) {
             const std::optional<LeftOver> left = LeftOverOfSet(name, base, folder, names);
             QString file = left && left->copy ? left->file : QString();
-            for (const CrusadeFileKind& k : kCrusadeSet) {
-                const QString target = QDir(folder).filePath(base + QLatin1String(k.ending));
-                if (IsTemporaryFileOf(name, NameBeside(target, QLatin1String(kNewCopySuffix))))
-                    file = base + QLatin1String(k.ending);
-            }
+            for (const CrusadeFile& f : set)
+                if (IsTemporaryFileOf(name, NameBeside(f.path, QLatin1String(kNewCopySuffix))))
+                    file = QFileInfo(f.path).fileName();
             if (file.isEmpty()) continue;
             const QString kept = KeptAsideName(QDir(folder).filePath(file), QStringLiteral(".unfinished"));
             if (const FileResult r = files.rename(QDir(folder).filePath(name), kept); r.ok())
