@@ -37,6 +37,11 @@ const QStringList& AttendFControlNames() {
     return names;
 }
 
+const QStringList& AttendFOneKeyBoxes() {
+    static const QStringList names = {"IntLevel"};
+    return names;
+}
+
 const QStringList& MainWindowOnlyControls() {
     static const QStringList names = {"MailList", "Age",       "RelPref",  "Advertising", "MapCode",
                                       "chkMarkToVisit", "RecordPos", "EditLabel", "FndNameBx"};

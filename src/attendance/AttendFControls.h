@@ -11,6 +11,10 @@ namespace fennick {
 // variables Attend, Decisions and Last that stand in for record fields without a box.
 const QStringList& AttendFControlNames();
 
+// The boxes that take one key (the interest level's one letter): a key typed into one
+// replaces what it holds, wherever a click left the caret.
+const QStringList& AttendFOneKeyBoxes();
+
 // The names above that only the main window has among the record display's: the
 // attendance screen shows no age, church, advertising, mail-list or map boxes.
 const QStringList& MainWindowOnlyControls();

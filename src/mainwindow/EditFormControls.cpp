@@ -33,4 +33,9 @@ const QStringList& EditFormControlNames() {
     return names;
 }
 
+const QStringList& EditFormOneKeyBoxes() {
+    static const QStringList names = {"Age", "IntLevel", "boxVisitInterest"};
+    return names;
+}
+
 }  // namespace fennick

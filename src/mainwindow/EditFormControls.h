@@ -11,4 +11,9 @@ namespace fennick {
 // command buttons, and the record's boxes, captions, groups and lines ("Dec(3)").
 const QStringList& EditFormControlNames();
 
+// The boxes that take one key: the age group, which moves on after its key, and the two
+// interest boxes of one letter. A key typed into one replaces what it holds, wherever a
+// click left the caret.
+const QStringList& EditFormOneKeyBoxes();
+
 }  // namespace fennick

@@ -68,7 +68,8 @@ bool RelPref_KeyDown(App& app, MainScreen& screen, int keyCode);
 // Every character is taken: the box completes the typed beginning from its list.
 bool RelPref_KeyPress(App& app, MainScreen& screen, QChar ch);
 void RelPref_LostFocus(App& app, MainScreen& screen);
-// The character stays in the box; the focus moves on.
+// The focus moves on; the character takes the place of what the box held (the window
+// selects it first, as for every box of EditFormOneKeyBoxes).
 bool Age_KeyPress(App& app, MainScreen& screen, QChar ch);
 bool Age_LostFocus(App& app, MainScreen& screen);
 void MailList_LostFocus(App& app, MainScreen& screen);

@@ -339,6 +339,16 @@ const QStringList& PreferenceTextBoxes() {
     return names;
 }
 
+const QStringList& PreferenceOneKeyBoxes() {
+    static const QStringList names = [] {
+        QStringList n;
+        for (int i = 1; i <= kDecisions; ++i)
+            if (!IsLocked(i)) n << Indexed("prefDecCode", i);
+        return n;
+    }();
+    return names;
+}
+
 void mnuPref_Click(App& app, MainScreen& form) {
     if (app.view.ReportCount != 0 && !SaveCurrentRecord(app, form)) return;
     if (app.hooks.showPreferences) app.hooks.showPreferences();

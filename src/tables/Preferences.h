@@ -71,6 +71,9 @@ struct PreferencesForm : PreferenceBoxes {
 
 // Every text box of the dialog by control name, in tab order.
 const QStringList& PreferenceTextBoxes();
+// The boxes that take one key, the decision codes open to change: a key typed into one
+// replaces the letter it holds, wherever a click left the caret.
+const QStringList& PreferenceOneKeyBoxes();
 
 // File > "Fennick Preferences": the shown record is saved, then the dialog opens
 // (modeless) on the General tab.

@@ -11,6 +11,7 @@
 #include "data/Errors.h"
 #include "platform/CommandWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/OneKeyBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -391,6 +392,7 @@ void AttendF::wire() {
 
     for (const char* name : {"SearchBox", "MtgNum", "BaptDate", "Notes", "Attendance", "Class"})
         object(QLatin1String(name))->installEventFilter(this);
+    for (const QString& name : AttendFOneKeyBoxes()) object(name)->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &AttendF::focusMoved);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &AttendF::onFocusWindowChanged);
 }
@@ -413,6 +415,7 @@ QString AttendF::controlOf(const QObject* o) const {
 
 bool AttendF::keyPressed(const QString& name, QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    if (AttendFOneKeyBoxes().contains(name)) SelectForOneKey(qobject_cast<QWidget*>(object(name)), event);
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     bool taken = false;

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/TextBox.h"
 #include "mainwindow/ui/ToolbarIcons.h"
 #include "platform/Dialogs.h"
+#include "platform/OneKeyBox.h"
 #include "reportwindow/ReportMenus.h"
 #include "statistics/FileInfo.h"
 #include "statistics/Stats.h"
@@ -1127,6 +1128,7 @@ bool EditForm::keyPressed(QObject* watched, const QString& name, QKeyEvent* even
         if (!taken && !typed.isNull()) invoke([&] { taken = FieldKeyPress(app_, *this, name, typed); });
     }
     if (!taken && !ended_) {
+        if (EditFormOneKeyBoxes().contains(name)) SelectForOneKey(qobject_cast<QWidget*>(watched), event);
         passing_ = event;
         QCoreApplication::sendEvent(watched, event);
         passing_ = nullptr;

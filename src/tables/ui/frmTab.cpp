@@ -4,6 +4,7 @@
 #include "data/CommandGuard.h"
 #include "data/Errors.h"
 #include "platform/CommandWindow.h"
+#include "platform/OneKeyBox.h"
 #include "tables/TeamListPrintout.h"
 
 #include <QCheckBox>
@@ -100,6 +101,7 @@ QWidget* frmTab::textBox(const QString& name, QWidget* parent) {
         box->installEventFilter(this);
     else
         connect(box, &QLineEdit::textEdited, this, [this, name] { run([this, name] { MarkChange(form_, name); }); });
+    if (PreferenceOneKeyBoxes().contains(name)) box->installEventFilter(this);
     return box;
 }
 
@@ -320,6 +322,8 @@ QWidget* frmTab::teamsTab(int first) {
 bool frmTab::eventFilter(QObject* watched, QEvent* event) {
     const QString name = watched->objectName();
     const int i = IndexOf(name);
+    if (event->type() == QEvent::KeyPress && PreferenceOneKeyBoxes().contains(name))
+        SelectForOneKey(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusOut && MarkedOnLeaving(name) && !running_) {
         // Only the mark: the focus may be leaving because another tab is coming to the front.
         *form_.text(name) = static_cast<QLineEdit*>(watched)->text();

@@ -19,12 +19,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 using namespace fennick;
 using namespace fennick::test;
@@ -122,6 +124,32 @@ TEST_F(AttendFTest, AFailingCommandIsReportedOnceAndTheScreenGoesOn) {
     press(Qt::Key_Return);
     EXPECT_EQ(night6(3), '6');
     EXPECT_TRUE(s->isVisible());
+}
+
+// Every box of the screen that takes one key, entered by a click after what it holds: the
+// key replaces it, and the record left by the next-record button keeps what the key says.
+TEST_F(AttendFTest, AKeyTypedIntoABoxThatTakesOneKeyReplacesWhatItHolds) {
+    using Saved = QByteArray (*)(const AttendeeRecord&);
+    const Saved level = [](const AttendeeRecord& r) { return r.IntLevel.trimmed(); };
+    const QHash<QString, std::tuple<QString, QString, Saved, QByteArray>> rows = {{"IntLevel", {"A", "c", level, "C"}}};
+    t.dialogs.type(QStringLiteral("6"));
+    form->action(QStringLiteral("mnuAttendUpdate"))->trigger();
+    AttendF* s = screen();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == s->windowHandle(); }));
+    for (const QString& box : AttendFOneKeyBoxes()) {
+        SCOPED_TRACE(box.toStdString());
+        ASSERT_TRUE(rows.contains(box)) << "every box that takes one key has its row";
+        const auto& [holds, key, saved, expected] = rows[box];
+        const qint32 shown = app.crusade.CurRecNo;
+        s->setText(box, holds);
+        auto* edit = qobject_cast<QLineEdit*>(s->object(box));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus() && !edit->hasSelectedText() && edit->cursorPosition() == holds.size());
+        type(key);
+        qobject_cast<QAbstractButton*>(s->object(QStringLiteral("NextRecord_Button")))->click();
+        EXPECT_EQ(saved(ReadRecord(app, shown)), expected);
+    }
 }
 
 // Every view's caption and highlights reach the screen's controls; a value the screen

@@ -4,9 +4,11 @@
 
 #include "OpenWindow.h"
 
+#include "mainwindow/EditFormControls.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
+#include <QHash>
 
 using namespace fennick;
 using namespace fennick::test;
@@ -72,6 +74,39 @@ TEST_F(EditFormEntryTest, EnterWalksTheBoxesInTheScreensOrder) {
     EXPECT_EQ(focused(), QStringLiteral("Advertising"));
     type(QStringLiteral("xyz"));
     EXPECT_EQ(text(QStringLiteral("Advertising")), QStringLiteral(".MRT..."));
+}
+
+// Every box that takes one key, entered by a click after what it holds (the caret there,
+// nothing selected): the key replaces it, and the record left by the next-record arrow
+// keeps what the key says.
+TEST_F(EditFormEntryTest, AKeyTypedIntoABoxThatTakesOneKeyReplacesWhatItHolds) {
+    using Saved = QByteArray (*)(const AttendeeRecord&);
+    const Saved age = [](const AttendeeRecord& r) { return r.Age.trimmed(); };
+    const Saved level = [](const AttendeeRecord& r) { return r.IntLevel.trimmed(); };
+    struct Row {
+        QString holds, key, update;  // update: a button clicked before the arrow
+        Saved saved;
+        QByteArray expected;
+    };
+    const QHash<QString, Row> rows = {{"Age", {"40-49", "5", "", age, "50-59"}},
+                                      {"IntLevel", {"A", "b", "", level, "B"}},
+                                      {"boxVisitInterest", {"A", "c", "btnVisitUpdate", level, "C"}}};
+    trigger(QStringLiteral("mnuVisits"));  // the visit frame stands
+    for (const QString& box : EditFormOneKeyBoxes()) {
+        SCOPED_TRACE(box.toStdString());
+        ASSERT_TRUE(rows.contains(box)) << "every box that takes one key has its row";
+        const Row& row = rows[box];
+        click(QStringLiteral("ChgRec(0)"));
+        const qint32 shown = app.crusade.CurRecNo;
+        form->setText(box, row.holds);
+        auto* edit = qobject_cast<QLineEdit*>(widget(box));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus() && !edit->hasSelectedText() && edit->cursorPosition() == row.holds.size());
+        type(row.key);
+        if (!row.update.isEmpty()) click(row.update);
+        click(QStringLiteral("ChgRec(2)"));
+        EXPECT_EQ(row.saved(onFile(shown)), row.expected);
+    }
 }
 
 TEST_F(EditFormEntryTest, F2AndF3CopyTheNameEnteredBeforeOnlyInAddMode) {

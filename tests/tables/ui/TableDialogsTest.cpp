@@ -151,6 +151,30 @@ TEST_F(TableDialogsTest, NameDateAndLastMeetingMarkAChangeWhenLeft) {
     }
 }
 
+// Each decision code open to change, entered by a click after its letter: the letter typed
+// takes its place, and Save keeps it.
+TEST_F(TableDialogsTest, ALetterTypedIntoADecisionCodeReplacesTheOneItHolds) {
+    trigger("mnuPref");
+    QPointer<frmTab> dialog = shown<frmTab>("frmTab");
+    ASSERT_NE(dialog, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog->windowHandle(); }));
+    dialog->findChild<QTabWidget*>(QStringLiteral("tabPref"))->setCurrentIndex(1);
+    QStringList typed, saved;
+    for (const QString& name : PreferenceOneKeyBoxes()) {
+        QLineEdit* edit = box(dialog, qPrintable(name));
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 3, edit->height() / 2));
+        ASSERT_TRUE(edit->hasFocus() && !edit->text().isEmpty() && edit->cursorPosition() == 1) << name.toStdString();
+        typed << QString(QChar(char16_t(u'E' + typed.size())));
+        QTest::keyClicks(edit, typed.last());
+    }
+    QTest::mouseClick(static_cast<QPushButton*>(dialog->control(QStringLiteral("btnSave"))), Qt::LeftButton);
+    for (const QString& name : PreferenceOneKeyBoxes())
+        saved << app.settings.DecisionCodes[size_t(name.mid(12, 1).toInt())];
+    EXPECT_EQ(saved, typed);
+    EXPECT_FALSE(saved.isEmpty());
+}
+
 // The zip editor's Edit Team Names: the dialog on the team tab, modal over the editor.
 TEST_F(TableDialogsTest, TheZipEditorsButtonOpensTheTeamTabModally) {
     ModalGuard::allow(true);
