@@ -3,12 +3,14 @@
 #include "data/App.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
+#include "data/Messages.h"
 #include "data/SequentialText.h"
 #include "data/SideFiles.h"
 #include "data/Text.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fennick {
@@ -20,13 +22,20 @@ double PrintableSingle(float value) {
     return QString::number(value, 'g', 7).toDouble();
 }
 
-// A single-precision offset read from its line; non-numbers and absurd values are refused.
-bool ReadOffset(const QString& item, float& out) {
-    if (!IsNumeric(item)) return false;
+QString Millimetres(double value) {
+    return QString::number(value, 'g', 7);
+}
+
+// A single-precision offset read from its line into out; a non-number (or one too large
+// to be a number of millimetres at all) leaves out as it was. A value beyond the limit
+// either way is read as the limit and added to limited.
+void ReadOffset(const QString& item, const QString& setting, float& out, QList<LimitedOffset>& limited) {
+    if (!IsNumeric(item)) return;
     const double v = Val(item);
-    if (!std::isfinite(v) || std::fabs(v) > 1000.0) return false;
-    out = float(v);
-    return true;
+    if (!std::isfinite(v)) return;
+    const double limit = kLargestLabelOffsetMm;
+    out = float(std::clamp(v, -limit, limit));
+    if (std::fabs(v) > limit) limited.append({setting, v, out});
 }
 
 }  // namespace
@@ -40,8 +49,9 @@ QString IniFilePath(const App& app) {
     return QDir(app.program.ProgramDir).filePath(kIniFileName);
 }
 
-void LoadIniFile(App& app) {
+QList<LimitedOffset> LoadIniFile(App& app) {
     ProgramSettings& p = app.program;
+    QList<LimitedOffset> limited;
     try {
         SequentialTextReader in = SequentialTextReader::fromFile(IniFilePath(app));
         if (in.lineCount() < 5) SetDataFile(app, QString());
@@ -51,8 +61,8 @@ void LoadIniFile(App& app) {
             const QString labels = in.readItem();
             if (IsNumeric(labels)) p.ShowButtonLabels = Val(labels) != 0 ? -1 : 0;
         }
-        if (!in.atEnd()) ReadOffset(in.readItem(), p.LabelOffsetDown);
-        if (!in.atEnd()) ReadOffset(in.readItem(), p.LabelOffsetRight);
+        if (!in.atEnd()) ReadOffset(in.readItem(), kMoveDownSetting, p.LabelOffsetDown, limited);
+        if (!in.atEnd()) ReadOffset(in.readItem(), kMoveRightSetting, p.LabelOffsetRight, limited);
         if (in.lineCount() < 5) p.DataFile.clear();
     } catch (const VbError&) {
         // A missing or unreadable ini file leaves the settings as they were.
@@ -60,6 +70,19 @@ void LoadIniFile(App& app) {
     // A crusade whose data file a replacement cut off moved aside is still there: the
     // start screen's opening puts it back.
     SetDataFile(app, !p.DataFile.isEmpty() && CrusadeIsOnDisk(p.DataFile) ? p.DataFile : QString());
+    return limited;
+}
+
+QString LimitedOffsetsText(const QList<LimitedOffset>& limited) {
+    QString text = kIniFileName + QStringLiteral(" moves the labels further than printouts go:") + NewLine;
+    for (const LimitedOffset& l : limited) {
+        text += QStringLiteral("%1: %2 found, %3 used").arg(l.setting, Millimetres(l.found), Millimetres(l.used));
+        text += NewLine;
+    }
+    return text + NewLine +
+           QStringLiteral("Printouts move at most %1 mm either way. Fennick Preferences on the File menu show the "
+                          "values used.")
+               .arg(kLargestLabelOffsetMm);
 }
 
 void SaveIniFile(App& app) {

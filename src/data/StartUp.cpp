@@ -124,8 +124,9 @@ void frmSplash_Load(App& app, StartScreen& screen, const PrinterProbe& printerIn
 
     const bool iniFound = QFileInfo(IniFilePath(app)).isFile();
     if (iniFound) {
-        LoadIniFile(app);
+        const QList<LimitedOffset> limited = LoadIniFile(app);
         PlayWave(app, QStringLiteral("S06.wav"));
+        if (!limited.isEmpty()) app.dialogs().msgBox(LimitedOffsetsText(limited), Buttons::OK, Icon::Exclamation);
     }
     if (!iniFound || app.program.DataFile.isEmpty()) {
         NoCrusadeFound(app, screen);

@@ -37,7 +37,8 @@ void PrepareProgramFolder(App& app);
 // True when a printer is installed. The start screen asks once and never prints.
 using PrinterProbe = std::function<bool()>;
 
-// The start screen's loading: version and title, the ini file, the greeting sound and
+// The start screen's loading: version and title, the ini file (a label offset in it
+// beyond what printouts move is told, with the value used), the greeting sound and
 // the crusade used last, looked for through FindCrusadeToOpen (a replacement of its files
 // cut off is ended first, and told). When there is none, or it cannot be loaded, the
 // screen stays in its no-file state ("Last File" hidden) and FileIsOpen is False.

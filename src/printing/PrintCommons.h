@@ -9,6 +9,7 @@
 
 #include "data/AttendeeRecord.h"
 #include "data/CrusadeSettings.h"
+#include "data/ProgramSettings.h"
 #include "platform/Printer.h"
 
 #include <QDate>
@@ -129,10 +130,10 @@ struct SheetColumn {
     double left = 0;
     double right = 0;
 };
-// The farthest the label offsets move a layout either way, across or down: a sheet fed
-// further askew than that is not what the offsets are for, and the narrowest layout, the
-// interest cards, keeps every text whole that far.
-inline constexpr double kLargestLabelOffsetCm = 1.5;
+// The farthest the label offsets move a layout either way, across or down
+// (kLargestLabelOffsetMm): a sheet fed further askew than that is not what the offsets are
+// for, and the narrowest layout, the interest cards, keeps every text whole that far.
+inline constexpr double kLargestLabelOffsetCm = kLargestLabelOffsetMm / 10.0;
 // The columns of a layout on label sheets (mailing labels, interest cards, registration
 // lists, tickets) moved right by the label offset, LabelOffsetRight in millimetres (left
 // when it is negative) up to kLargestLabelOffsetCm, each narrowed to what printers print on

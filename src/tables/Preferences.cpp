@@ -134,12 +134,9 @@ std::optional<CheckedNumbers> CheckNumbers(App& app, PreferencesForm& form) {
         return std::nullopt;
     // The label sheets move no further than the printouts let them (a larger offset would
     // print as this one, without a word).
-    constexpr int kLargestMm = int(kLargestLabelOffsetCm * 10);
-    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelTop"), QStringLiteral("Move Down (mm)"), kLargestMm,
-                          n.down))
+    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelTop"), kMoveDownSetting, kLargestLabelOffsetMm, n.down))
         return std::nullopt;
-    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), QStringLiteral("Move Right (mm)"), kLargestMm,
-                          n.right))
+    if (!CheckMillimetres(app, form, QStringLiteral("bxLabelRight"), kMoveRightSetting, kLargestLabelOffsetMm, n.right))
         return std::nullopt;
     return n;
 }

@@ -129,6 +129,41 @@ TEST_F(StartUpTest, TheLastCrusadeIsLoadedAndAKeyOpensIt) {
     }
 }
 
+// A label offset in the ini file beyond what printouts move is read as the limit (the one
+// value that printouts and Preferences both use), and the start screen says so.
+TEST_F(StartUpTest, ALabelOffsetBeyondTheLimitIsToldAndLimited) {
+    const QString file = springFile();
+    struct Case {
+        int line;  // 3: Move Down, 4: Move Right
+        QByteArray written;
+        float used;
+        const char* told;  // nullptr: nothing to tell
+    };
+    const Case cases[] = {
+        {3, " 20 ", 15, "Move Down (mm): 20 found, 15 used"},
+        {3, "-15.5 ", -15, "Move Down (mm): -15.5 found, -15 used"},
+        {4, " 2500 ", 15, "Move Right (mm): 2500 found, 15 used"},
+        {4, "-40 ", -15, "Move Right (mm): -40 found, -15 used"},
+        {4, " 7.5 ", 7.5f, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        QList<QByteArray> lines = {file.toUtf8(), "Available", "-1 ", " 0 ", " 0 "};
+        lines[c.line] = c.written;
+        WriteFileBytes(IniFilePath(app), lines.join("\r\n") + "\r\n");
+        app.program.LabelOffsetDown = app.program.LabelOffsetRight = 0;
+        t.dialogs.clear();
+        load();
+        const float& offset = c.line == 3 ? app.program.LabelOffsetDown : app.program.LabelOffsetRight;
+        EXPECT_FLOAT_EQ(offset, c.used);
+        EXPECT_TRUE(app.crusade.FileIsOpen);
+        ASSERT_EQ(t.dialogs.messages().size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_TRUE(t.dialogs.messages()[0].split(QStringLiteral("\r\n")).contains(QLatin1String(c.told)));
+        }
+    }
+}
+
 TEST_F(StartUpTest, ACrusadeThatCannotBeLoadedLeavesTheNoFileState) {
     const QString file = springFile();
     makeUnconvertible(file);
