@@ -5,6 +5,7 @@
 #include "data/FileUtil.h"
 #include "data/Messages.h"
 #include "data/Text.h"
+#include "data/Utilities.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -55,6 +56,20 @@ QList<CrusadeFile> ExistingCrusadeFiles(const QString& dataFile) {
     for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
         if (QFileInfo(f.path).isFile()) files.append(f);
     return files;
+}
+
+QString SetOverFilesText(const QList<CrusadeFile>& there, const std::function<bool(OwnFile)>& writes) {
+    QStringList replaced, removed;
+    for (const CrusadeFile& f : there)
+        (writes(f.kind) ? replaced : removed)
+            << QLatin1String(CrusadeFileKindOf(f.kind)->what) + u' ' + FileTitle(f.path);
+    QString text;
+    if (!replaced.isEmpty())
+        text += QStringLiteral("puts this crusade's files in place of its ") + replaced.join(QStringLiteral(", "));
+    if (!removed.isEmpty())
+        text += (replaced.isEmpty() ? QString() : QStringLiteral(", and ")) + QStringLiteral("removes its ") +
+                removed.join(QStringLiteral(", ")) + QStringLiteral(", which this crusade has none of");
+    return text;
 }
 
 std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, const QString& ownDataFile) {

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace fennick {
@@ -49,6 +50,12 @@ QString CrusadeFilePath(const QString& dataFile, OwnFile kind);
 QList<CrusadeFile> CrusadeFilesOf(const QString& dataFile);
 // Those of them that exist.
 QList<CrusadeFile> ExistingCrusadeFiles(const QString& dataFile);
+
+// What a crusade's set written over the files there (ExistingCrusadeFiles) does to them,
+// after "Backing up there ": "puts this crusade's files in place of its settings file
+// spring.inf, and removes its prayer request journal spring_prayer.txt, which this crusade
+// has none of". writes: whether the set has a file of that kind; one it has not is removed.
+QString SetOverFilesText(const QList<CrusadeFile>& there, const std::function<bool(OwnFile)>& writes);
 
 // The crusade other than that of ownDataFile whose file path names in its folder, by its
 // name alone (its letter case aside), whether that file exists yet or not: a crusade is
