@@ -125,11 +125,10 @@ TEST(BackupRestoreTest, ABackupLooksAtWhatItReplaces) {
         AttendeeRecord mary = ReadRecord(w.app, 1);
         mary.Phone = "555-0199";
         WriteRecord(w.app, 1, mary);
-        const QString journal = w.data(QStringLiteral("spring_prayer.txt"));
-        WriteFileBytes(journal, ReadFileBytes(journal) + "Pray for Ruth\r\n");
+        WriteFileBytes(w.data(QStringLiteral("spring_prayer.txt")), "Pray for Mary\r\nPray for Ruth\r\n");
     };
-    const auto appendRecords = [](const QString& file, const QList<AttendeeRecord>& records) {
-        for (const AttendeeRecord& r : records) WriteFileBytes(file, ReadFileBytes(file) + r.encode());
+    const auto append = [](const QString& file, const QByteArray& bytes) {
+        WriteFileBytes(file, ReadFileBytes(file) + bytes);
     };
     const QString replaced = QStringLiteral(
         "Backing up there puts this crusade's files in place of its data file spring.dta, settings "
@@ -153,7 +152,7 @@ TEST(BackupRestoreTest, ABackupLooksAtWhatItReplaces) {
              earlier(w);
              AttendeeRecord gone = Person("0101", "Ann", "Door");
              gone.WorkerCode = "##";
-             appendRecords(w.backup(QStringLiteral("spring.dta")), {gone});
+             append(w.backup(QStringLiteral("spring.dta")), gone.encode());
          },
          "<b>spring.dta" + renews,
          true},
@@ -170,9 +169,9 @@ TEST(BackupRestoreTest, ABackupLooksAtWhatItReplaces) {
          {},
          [&](CrusadeToolsWorld& w) {
              place(w, "dta inf mem zps");
-             appendRecords(
-                 w.backup(QStringLiteral("spring.dta")),
-                 {Person("0101", "Ann", "Door"), Person("0102", "Bob", "Door"), Person("0103", "Cy", "Door")});
+             append(w.backup(QStringLiteral("spring.dta")), Person("0101", "Ann", "Door").encode() +
+                                                                Person("0102", "Bob", "Door").encode() +
+                                                                Person("0103", "Cy", "Door").encode());
              WriteFileBytes(w.backup(QStringLiteral("spring_prayer.txt")), "Pray for the door\r\n");
          },
          "The folder <b> holds a copy of this crusade, with 6 records (and 1 deleted one).\r\n3 of them are not on "
