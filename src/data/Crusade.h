@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace fennick {
 
@@ -41,6 +42,9 @@ struct Crusade {
     bool AddMode = false;
     // The crusade was created in this run (only such a crusade may be deleted at close).
     bool CreatedThisRun = false;
+    // The files of its set that a crusade of its name had left where it was created: its
+    // member list, zip table and journal stay its own, and closing it unused leaves them.
+    QStringList FoundWhenCreated;
 
     QList<QByteArray> ZipTable = QList<QByteArray>(kZipSlots);
     qint16 ZipCount = 0;

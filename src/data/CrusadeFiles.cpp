@@ -119,6 +119,7 @@ void ForgetCrusade(App& app) {
     c.NewEmptyFile = false;
     c.AddMode = false;
     c.CreatedThisRun = false;
+    c.FoundWhenCreated.clear();
     c.KeepEmptyEntries = false;
     c.hold.release();
 }
@@ -219,6 +220,8 @@ void StartNewCrusade(App& app) {
 // Makes the crusade of path: its header, then what settle sets, then its files. A failure
 // part way leaves nothing of it loaded, nor held.
 void MakeCrusade(App& app, const QString& path, const std::function<void()>& settle) {
+    QStringList found;
+    for (const CrusadeFile& f : ExistingCrusadeFiles(path)) found << f.path;
     try {
         NewCrusadeHeader(app, path);
         settle();
@@ -227,6 +230,7 @@ void MakeCrusade(App& app, const QString& path, const std::function<void()>& set
         ForgetCrusade(app);
         throw;
     }
+    app.crusade.FoundWhenCreated = found;
 }
 
 CrusadeChoice CreateCrusade(App& app, const QString& path) {
@@ -313,7 +317,9 @@ std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile) {
                                "number, the last meeting, the backup path).");
     if (!stay.isEmpty())
         fate += QStringLiteral(" Its ") + stay.join(QStringLiteral(", ")) +
-                QStringLiteral(" stay as they are, and become the new crusade's.");
+                QStringLiteral(
+                    " stay as they are and become the new crusade's; should it be closed before its first "
+                    "record is added, they stay here.");
     const QFileInfo info(dataFile);
     app.msg.MsgText = QStringLiteral("The crusade \"") + CrusadeNameOf(dataFile) + QStringLiteral("\" in ") +
                       info.absolutePath() + QStringLiteral(" has no data file ") + info.fileName() +
@@ -524,14 +530,18 @@ bool CloseCrusade(App& app) {
         QList<OwnFile> own = CrusadeSetKinds();
         own.append(OwnFile::IniFile);
         const GuardedFiles::OwnSave removal(app, own);
-        // The files it wrote: a journal of that name, which only prayer requests add to, is
-        // another time's.
-        for (const CrusadeFileKind& k : kCrusadeSet)
-            if (!k.appended) files.remove(CrusadeFilePath(dataFile, k.kind));
+        // Only the files it made: its data and settings files, and a member list or zip
+        // table that no crusade of its name had left there. A journal of that name, which
+        // only prayer requests add to, is another time's.
+        for (const CrusadeFileKind& k : kCrusadeSet) {
+            const QString path = CrusadeFilePath(dataFile, k.kind);
+            if (!k.appended && (k.always || !c.FoundWhenCreated.contains(path))) files.remove(path);
+        }
         files.remove(IniFilePath(app));
         c.FileIsOpen = false;
         c.NewEmptyFile = false;
         c.CreatedThisRun = false;
+        c.FoundWhenCreated.clear();
         c.hold.release();
         return true;
     }

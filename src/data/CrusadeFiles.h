@@ -62,7 +62,9 @@ CrusadeChoice SelectCrusade(App& app, StartScreen* start = nullptr);
 // Asks before a new crusade is made under dataFile's name where that crusade has files but
 // no data file (its settings, members, zips or prayer journal): the question names the
 // crusade and its files, that the new crusade's settings file replaces its settings and
-// that its lists and journal stay as the new crusade's, with No as its default. Whether to make it; nullopt when the crusade has no such file.
+// that its lists and journal stay as the new crusade's, and stay there if it is closed
+// before its first record, with No as its default. Whether to make it; nullopt when the
+// crusade has no such file.
 std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile);
 
 // Loads the crusade of dataFile: settings, data file, zip table, member list, in this
@@ -87,12 +89,14 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable = nu
 void RepairCrusade(App& app);
 
 // Closes the crusade. A crusade created in this run that never received a record is
-// deleted (its own four files and the ini file) after a warning, and true is returned:
+// deleted (the files it made itself, not those it found where it was made, and the ini
+// file) after a warning, and true is returned:
 // the exit paths then end the program, the commands that load another crusade go on.
 // Otherwise a loaded crusade has its files written as SaveCrusadeFiles writes them and
 // false is returned. A crusade whose folder went away while it was open is offered to be
-// saved in another folder (SaveLostCrusade); declined, only the ini file is written. When a file cannot be written, VbError passes
-// to the caller with the crusade still loaded and its data file open.
+// saved in another folder (SaveLostCrusade); declined, only the ini file is written. When
+// a file cannot be written, VbError passes to the caller with the crusade still loaded and
+// its data file open.
 bool CloseCrusade(App& app);
 
 // What the program holds in memory of a file of the crusade that it writes whole, as that

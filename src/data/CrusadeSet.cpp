@@ -5,6 +5,7 @@
 #include "data/FileUtil.h"
 #include "data/Messages.h"
 #include "data/Text.h"
+#include "data/Utilities.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -57,16 +58,47 @@ QList<CrusadeFile> ExistingCrusadeFiles(const QString& dataFile) {
     return files;
 }
 
-std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, const QString& ownDataFile) {
+QString SetOverFilesText(const QList<CrusadeFile>& there, const std::function<bool(OwnFile)>& writes) {
+    QStringList replaced, removed;
+    for (const CrusadeFile& f : there)
+        (writes(f.kind) ? replaced : removed)
+            << QLatin1String(CrusadeFileKindOf(f.kind)->what) + u' ' + FileTitle(f.path);
+    QString text;
+    if (!replaced.isEmpty())
+        text += QStringLiteral("puts this crusade's files in place of its ") + replaced.join(QStringLiteral(", "));
+    if (!removed.isEmpty())
+        text += (replaced.isEmpty() ? QString() : QStringLiteral(", and ")) + QStringLiteral("removes its ") +
+                removed.join(QStringLiteral(", ")) + QStringLiteral(", which this crusade has none of");
+    return text;
+}
+
+std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, const QString& ownDataFile,
+                                                        ByName byName) {
     const QFileInfo fi(LandingPath(path));
     const QString name = fi.fileName();
+    const QDir folder(fi.absolutePath());
     for (const CrusadeFileKind& k : kCrusadeSet) {
         const QLatin1String ending(k.ending);
         if (name.size() <= ending.size() || !name.endsWith(ending, Qt::CaseInsensitive)) continue;
-        const QString dataFile =
-            FindFileNoCase(QDir(fi.absolutePath()).filePath(name.chopped(ending.size()) + QStringLiteral(".dta")));
-        if (dataFile.isEmpty() || SameFile(dataFile, ownDataFile)) continue;
-        return AnotherCrusadesFile{k.kind, dataFile};
+        const QString named = folder.filePath(name.chopped(ending.size()) + QStringLiteral(".dta"));
+        if (const QString dataFile = FindFileNoCase(named); !dataFile.isEmpty()) {
+            if (SameFile(dataFile, ownDataFile)) continue;
+            return AnotherCrusadesFile{k.kind, dataFile, true};
+        }
+        // A data file that is not there makes no crusade; nor do the names of the open
+        // crusade's own files, while its data file is away.
+        if (k.kind == OwnFile::DataFile) continue;
+        const QFileInfo own(ownDataFile);
+        if (SameFile(folder.absolutePath(), own.absolutePath()) &&
+            FileTitle(named).compare(own.fileName(), Qt::CaseInsensitive) == 0)
+            continue;
+        const auto otherFileThere = [&](const CrusadeFileKind& other) {
+            return other.kind != k.kind && other.kind != OwnFile::DataFile &&
+                   QFileInfo(CrusadeFilePath(named, other.kind)).isFile();
+        };
+        if ((byName == ByName::Itself && fi.isFile()) ||
+            std::any_of(std::begin(kCrusadeSet), std::end(kCrusadeSet), otherFileThere))
+            return AnotherCrusadesFile{k.kind, named, false};
     }
     return std::nullopt;
 }
@@ -81,6 +113,7 @@ QString AnotherCrusadesFileText(const QString& path, const AnotherCrusadesFile& 
                    QStringLiteral(" of another crusade, \"") + QFileInfo(other.dataFile).completeBaseName() +
                    QStringLiteral("\"");
     if (other.kind == OwnFile::DataFile) return text + QStringLiteral(", with ") + DataFileRecordsText(full) + u'.';
+    if (!other.dataFileThere) return text + QStringLiteral(", whose data file is missing.");
     return text + QStringLiteral(", whose data file ") + other.dataFile + QStringLiteral(" holds ") +
            DataFileRecordsText(other.dataFile) + u'.';
 }
@@ -88,7 +121,7 @@ QString AnotherCrusadesFileText(const QString& path, const AnotherCrusadesFile& 
 }  // namespace
 
 QString MadeNameRefusal(const QString& path, const QString& ownDataFile, const QString& what) {
-    const std::optional<AnotherCrusadesFile> other = FileOfAnotherCrusade(path, ownDataFile);
+    const std::optional<AnotherCrusadesFile> other = FileOfAnotherCrusade(path, ownDataFile, ByName::OtherFiles);
     if (!other) return QString();
     return what + QStringLiteral(" was not written: ") + AnotherCrusadesFileText(path, *other) + NewLine +
            QStringLiteral("A file Fennick names itself never takes the place of another crusade's file.");

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace fennick {
@@ -50,18 +51,33 @@ QList<CrusadeFile> CrusadeFilesOf(const QString& dataFile);
 // Those of them that exist.
 QList<CrusadeFile> ExistingCrusadeFiles(const QString& dataFile);
 
+// What a crusade's set written over the files there (ExistingCrusadeFiles) does to them,
+// after "Backing up there ": "puts this crusade's files in place of its settings file
+// spring.inf, and removes its prayer request journal spring_prayer.txt, which this crusade
+// has none of". writes: whether the set has a file of that kind; one it has not is removed.
+QString SetOverFilesText(const QList<CrusadeFile>& there, const std::function<bool(OwnFile)>& writes);
+
 // The crusade other than that of ownDataFile whose file path names in its folder, by its
-// name alone (its letter case aside), whether that file exists yet or not: a crusade is
-// there while its data file is. kind: which of its files; dataFile: its data file.
+// name alone (its letter case aside), whether that file exists yet or not. A crusade is
+// there while its data file is; without it, its settings file, member list, zip table and
+// journal are still known as its own by their names: path when it is such a file
+// (ByName::Itself), or any name of its set while another of those files is there.
+// kind: which of its files; dataFile: its data file, or the name it had.
+enum class ByName { Itself, OtherFiles };
 struct AnotherCrusadesFile {
     OwnFile kind;
     QString dataFile;
+    bool dataFileThere = true;
 };
-std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, const QString& ownDataFile);
+std::optional<AnotherCrusadesFile> FileOfAnotherCrusade(const QString& path, const QString& ownDataFile,
+                                                        ByName byName = ByName::Itself);
 
 // Why the program may not write a file it names itself (no dialog asks the user for it):
 // path is a file of another crusade in its folder, which such a file never replaces, nor
 // takes the place of. what names the file written ("The text file"). Empty when it may.
+// A file named like a journal with no other file of its crusade there is taken for the
+// program's own earlier file of that name (the crusade "spring_prayer"'s text export is
+// spring_prayer.txt).
 QString MadeNameRefusal(const QString& path, const QString& ownDataFile, const QString& what);
 
 // Why a file the user chose for a command that writes no crusade (an export, a printout

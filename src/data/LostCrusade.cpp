@@ -71,28 +71,43 @@ QString RefusedRecordsText(qsizetype n) {
            QStringLiteral(" whose writing was refused, as entered.");
 }
 
+// The journal the rescue of the crusade of lost copies: where prayer requests went last,
+// or beside the data file in a folder renamed since; empty when neither can be read.
+QString JournalToSave(App& app, const QString& lost) {
+    const QString journal = CrusadeFilePath(lost, OwnFile::PrayerJournal);
+    if (QFileInfo(journal).isFile()) return journal;
+    const QString now = app.crusade.file.currentPath();
+    if (now.isEmpty()) return QString();
+    const QString moved = CrusadeFilePath(now, OwnFile::PrayerJournal);
+    return QFileInfo(moved).isFile() ? moved : QString();
+}
+
+// Whether the rescue writes a file of kind: the data and settings files always, the member
+// list and zip table when they hold entries, the journal when it can be read (journalRead).
+bool RescueWrites(App& app, OwnFile kind, bool journalRead) {
+    const CrusadeFileKind* k = CrusadeFileKindOf(kind);
+    if (k->always) return true;
+    if (k->appended) return journalRead;
+    return !HeldFileBytes(app, kind).value_or(QByteArray()).isEmpty();
+}
+
 // The question before the crusade's files are saved where a crusade of that name has files
-// (found without regard to case): what they are and that they go. OK takes the name, Cancel
-// offers the dialog again.
-FileQuestions::Reply AskToReplaceCrusade(App& app, const QString& target) {
+// (found without regard to case): what they are, which of them are replaced and which
+// removed. OK takes the name, Cancel offers the dialog again.
+FileQuestions::Reply AskToReplaceCrusade(App& app, const QString& target, const QString& lost) {
     const QList<CrusadeFile> there = ExistingCrusadeFiles(target);
     if (there.isEmpty()) return FileQuestions::Reply::Take;
-    QStringList names;
-    for (const CrusadeFile& f : there) names << FileTitle(f.path);
     const QString crusade = QStringLiteral("\"") + CrusadeNameOf(target) + QStringLiteral("\"");
-    QString text;
-    if (there.first().kind == OwnFile::DataFile) {
-        text = QStringLiteral("The folder ") + FolderOf(target) + QStringLiteral(" holds the crusade ") + crusade +
-               QStringLiteral(" with ") + DataFileRecordsText(target) + QStringLiteral(", and they will be replaced.") +
-               NewLine + QStringLiteral("Saving the crusade's files there puts them in place of that crusade's ");
-    } else {
-        text = QStringLiteral("The folder ") + FolderOf(target) + QStringLiteral(" holds files of a crusade ") +
-               crusade + QStringLiteral(" without its data file.") + NewLine +
-               QStringLiteral("Saving the crusade's files there puts them in place of its ");
-    }
-    text += names.join(QStringLiteral(", ")) +
-            QStringLiteral(", and removes those of them that this crusade has none of.") + NewLine + NewLine +
-            QStringLiteral("Do you want to replace them?");
+    QString text = QStringLiteral("The folder ") + FolderOf(target);
+    if (there.first().kind == OwnFile::DataFile)
+        text += QStringLiteral(" holds the crusade ") + crusade + QStringLiteral(" with ") +
+                DataFileRecordsText(target) + QStringLiteral(", and they will be replaced.");
+    else
+        text += QStringLiteral(" holds files of a crusade ") + crusade + QStringLiteral(" without its data file.");
+    const bool journalRead = !JournalToSave(app, lost).isEmpty();
+    text += NewLine + QStringLiteral("Saving the crusade's files there ") +
+            SetOverFilesText(there, [&](OwnFile kind) { return RescueWrites(app, kind, journalRead); }) + u'.' +
+            NewLine + NewLine + QStringLiteral("Do you want to replace them?");
     const int answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical,
                                             QStringLiteral("Replacing Another Crusade Warning"), OnYes::Loses);
     return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Again;
@@ -120,7 +135,7 @@ std::optional<QString> AskWhere(App& app, const QString& lost) {
     q.inFolder = [&lost](const QString& folder) { return QDir(folder).filePath(FileTitle(lost)); };
     q.takeFileInFolder = true;
     q.writesCrusadeSet = true;
-    q.replace = [&app](const QString& file) { return AskToReplaceCrusade(app, file); };
+    q.replace = [&app, &lost](const QString& file) { return AskToReplaceCrusade(app, file, lost); };
     return AskFileToWrite(app, spec, q);
 }
 
@@ -133,12 +148,8 @@ std::optional<QString> AskWhere(App& app, const QString& lost) {
 // zip table, no journal) is removed there: none of a crusade it replaces stays in the set.
 // The program's settings then name the new data file.
 bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByteArray& records) {
-    // The journal where prayer requests went last; one whose folder was renamed is beside
-    // the data file there.
-    QString journal = CrusadeFilePath(lost, OwnFile::PrayerJournal);
-    if (const QString now = app.crusade.file.currentPath(); !QFileInfo(journal).isFile() && !now.isEmpty())
-        journal = CrusadeFilePath(now, OwnFile::PrayerJournal);
-    const bool journalRead = QFileInfo(journal).isFile();
+    const QString journal = JournalToSave(app, lost);
+    const bool journalRead = !journal.isEmpty();
     SetDataFile(app, target);
     FileSetReplace set(app.files());
     set.setOrigin(SetKind::Rescue, lost);
@@ -146,15 +157,13 @@ bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByte
     QStringList removed;  // the files there that this crusade has none of
     for (const CrusadeFileKind& k : kCrusadeSet) {
         const QString to = CrusadeFilePath(target, k.kind);
-        const QByteArray bytes =
-            k.kind == OwnFile::DataFile ? records : HeldFileBytes(app, k.kind).value_or(QByteArray());
-        if (k.appended && journalRead) {
-            set.add(journal, to);
-        } else if (!k.appended && (k.always || !bytes.isEmpty())) {
-            set.addBytes(bytes, to);
-        } else {
+        if (!RescueWrites(app, k.kind, journalRead)) {
             set.add(QString(), to, true, FileSetReplace::Missing::RemoveTarget);
             if (QFileInfo(to).isFile()) removed << FileTitle(to);
+        } else if (k.appended) {
+            set.add(journal, to);
+        } else {
+            set.addBytes(k.kind == OwnFile::DataFile ? records : HeldFileBytes(app, k.kind).value_or(QByteArray()), to);
         }
     }
     FileResult r = set.copyAll();

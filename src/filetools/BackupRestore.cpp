@@ -9,9 +9,11 @@
 #include "data/FileToWrite.h"
 #include "data/FileUtil.h"
 #include "data/InfoFile.h"
+#include "data/ListedEntries.h"
 #include "data/SequentialText.h"
 #include "data/Text.h"
 #include "data/Utilities.h"
+#include "filetools/AppendedRecords.h"
 #include "mainwindow/MainLifecycle.h"
 #include "mainwindow/SaveRecord.h"
 #include "platform/Busy.h"
@@ -20,8 +22,11 @@
 #include "views/Indexes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace fennick {
@@ -44,8 +49,13 @@ QString SameNameRefusal(const App& app, const QString& chosen, const QString& ve
            NewLine + QStringLiteral("The Backup file must have the same name as the Original File.");
 }
 
+// Whether a and b have one file name, its letter case aside, as the crusade's files are found.
+bool SameFileName(const QString& a, const QString& b) {
+    return FileTitle(a).compare(FileTitle(b), Qt::CaseInsensitive) == 0;
+}
+
 bool SameNameOrRefuse(App& app, const QString& chosen, const QString& verb, const QString& preposition) {
-    if (FileTitle(chosen) == FileTitle(app.program.DataFile)) return true;
+    if (SameFileName(chosen, app.program.DataFile)) return true;
     app.dialogs().msgBox(SameNameRefusal(app, chosen, verb, preposition), Buttons::OK, Icon::Critical);
     return false;
 }
@@ -100,62 +110,147 @@ QString BackupFolder(const App& app) {
 
 // --- Backup ----------------------------------------------------------------------------
 
-// The question before the backup goes to backupFile, where files of a crusade of that name
-// are (found without regard to case). An earlier backup of this crusade (whose settings
-// give this crusade's name and date) is asked about as any existing file, unless the
-// backup would remove its prayer journal, which this crusade has none of. Any other files
-// are named, with the crusade they belong to and its records, and which of them are
-// replaced or removed. OK goes on; Cancel, the default, ends the command.
-FileQuestions::Reply AskToReplaceBackup(App& app, const QString& backupFile) {
-    const QList<CrusadeFile> there = ExistingCrusadeFiles(backupFile);
-    if (there.isEmpty()) return FileQuestions::Reply::Take;
-    QStringList replaced, removed;
-    bool journalGoes = false;
-    for (const CrusadeFile& f : there) {
-        const QString named = QLatin1String(CrusadeFileKindOf(f.kind)->what) + u' ' + FileTitle(f.path);
-        if (QFileInfo(CrusadeFilePath(app.program.DataFile, f.kind)).isFile()) {
-            replaced << named;
+// What the folder a backup goes to holds that this crusade lacks. A live record of its data
+// file is this crusade's when a record here is the same person (SamePerson; one without a
+// number, by its names among those here without one), changed since or not: the backup
+// renews it. A record here that was deleted since counts too, as the backup takes it along
+// as deleted; a deleted record there is nobody. Its journal is this crusade's when its text
+// is a beginning of this crusade's journal, which only ever grows. Its settings, member
+// list and zip table are this crusade's as they were: the backup renews them whole.
+struct BackupTarget {
+    QList<CrusadeFile> there;  // the crusade files there, found without regard to case
+    bool hasData = false;
+    QString records;       // "6 records (and 1 deleted one)", or why they cannot be read
+    bool readable = true;  // both data files could be read
+    QStringList lacking;   // live records there that are nobody here: "0101 Door, Ann"
+    bool journalLacking = false;
+    // An earlier backup of this crusade: everything it holds is on file here.
+    bool renewed() const { return hasData && readable && lacking.isEmpty() && !journalLacking; }
+};
+
+QByteArray NumberKey(const AttendeeRecord& r) {
+    return r.RNum.trimmed().isEmpty() ? QByteArray() : AnsiUpper(r.RNum.bytes());
+}
+
+QString RecordName(const AttendeeRecord& r, qsizetype at) {
+    const QString number =
+        NumberKey(r).isEmpty() ? QStringLiteral("record %1 (no number)").arg(at + 1) : FromAnsi(r.RNum.bytes());
+    return number + u' ' + FromAnsi(r.LName.trimmed()) + QStringLiteral(", ") + FromAnsi(r.FName.trimmed());
+}
+
+// The records of theirs (a data file's bytes) that are nobody of ours.
+QStringList RecordsLacking(const QByteArray& theirs, const QByteArray& ours) {
+    QList<AttendeeRecord> here;
+    QHash<QByteArray, QList<qsizetype>> byNumber;
+    for (qsizetype at = 0; at + Crusade::RecLen <= ours.size(); at += Crusade::RecLen) {
+        here.append(AttendeeRecord::decode(ours.constData() + at));
+        byNumber[NumberKey(here.last())].append(here.size() - 1);
+    }
+    QStringList lacking;
+    for (qsizetype at = 0; at + Crusade::RecLen <= theirs.size(); at += Crusade::RecLen) {
+        const AttendeeRecord rec = AttendeeRecord::decode(theirs.constData() + at);
+        if (rec.isDeleted()) continue;
+        const QByteArray key = NumberKey(rec);
+        const QList<qsizetype> holders = byNumber.value(key);
+        const bool ours = std::any_of(holders.begin(), holders.end(), [&](qsizetype i) {
+            return key.isEmpty() ? SameNames(rec, here[i]) : SamePerson(rec, here[i]);
+        });
+        if (!ours) lacking << RecordName(rec, at / Crusade::RecLen);
+    }
+    return lacking;
+}
+
+// A file's bytes; nullopt when it cannot be read. A missing file reads as empty.
+std::optional<QByteArray> ReadIfThere(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return QByteArray();
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+
+BackupTarget LookAtBackupTarget(App& app, const QString& backupFile) {
+    BackupTarget t;
+    t.there = ExistingCrusadeFiles(backupFile);
+    t.hasData = !t.there.isEmpty() && t.there.first().kind == OwnFile::DataFile;
+    if (t.hasData) {
+        QFile data(backupFile);
+        if (!data.open(QIODevice::ReadOnly)) {
+            t.readable = false;
+            t.records = QStringLiteral("records that cannot be read: ") + data.errorString();
         } else {
-            removed << named;
-            journalGoes = journalGoes || f.kind == OwnFile::PrayerJournal;
+            const QByteArray theirs = data.readAll();
+            t.records = RecordsText(theirs);
+            try {
+                t.lacking = RecordsLacking(theirs, app.crusade.file.readAll());
+            } catch (const VbError& e) {
+                t.readable = false;
+                t.records +=
+                    QStringLiteral(" (this crusade's own cannot be read to compare them: ") + e.description() + u')';
+            }
         }
     }
-    const bool hasData = there.first().kind == OwnFile::DataFile;
+    // A journal that cannot be read, there or here, is not taken for a copy of ours.
+    const std::optional<QByteArray> theirs = ReadIfThere(CrusadeFilePath(backupFile, OwnFile::PrayerJournal));
+    const std::optional<QByteArray> ours = ReadIfThere(CrusadeFilePath(app.program.DataFile, OwnFile::PrayerJournal));
+    t.journalLacking = !theirs || (!theirs->isEmpty() && (!ours || !ours->startsWith(*theirs)));
+    return t;
+}
+
+// The question before the backup goes to backupFile, where files of a crusade of that name
+// are (found without regard to case). An earlier backup of this crusade (BackupTarget) is
+// asked about as any existing file, saying what it is, and OK, the default, renews it. Any
+// other files are named, with the crusade they belong to, its records and those of them
+// that are nobody here, its journal where this crusade's lacks what it holds, and which of
+// them are replaced or removed; OK goes on, Cancel, the default, ends the command.
+FileQuestions::Reply AskToReplaceBackup(App& app, const QString& backupFile) {
+    const BackupTarget target = LookAtBackupTarget(app, backupFile);
+    if (target.there.isEmpty()) return FileQuestions::Reply::Take;
+    const QString title = QStringLiteral("Overwriting a file Warning");
+    if (target.renewed()) {
+        const int answer = app.dialogs().msgBox(
+            backupFile + QStringLiteral(" already exists on this disk, do you want to overwrite it?") + NewLine +
+                QStringLiteral("It is an earlier backup of this crusade: every record it holds is on file here, so "
+                               "the backup renews it."),
+            Buttons::OKCancel, Icon::Critical, title, OnYes::Keeps);
+        return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Stop;
+    }
+    // Whose files they are, as their settings say: this crusade's, another's, or unknown.
     const std::optional<CrusadeNameAndDate> settings =
         ReadCrusadeNameAndDate(CrusadeFilePath(backupFile, OwnFile::InfoFile));
-    const bool earlier = hasData && settings == CrusadeNameAndDate{app.settings.CrusadeName, app.settings.CrusadeDate};
-    int answer = 0;
-    if (earlier && !journalGoes) {
-        answer = app.dialogs().msgBox(
-            backupFile + QStringLiteral(" already exists on this disk, do you want to overwrite it?"),
-            Buttons::OKCancel, Icon::Critical, QStringLiteral("Overwriting a file Warning"), OnYes::Loses);
+    const bool ours = settings == CrusadeNameAndDate{app.settings.CrusadeName, app.settings.CrusadeDate};
+    const QString another = settings
+                                ? QStringLiteral("another crusade, \"") + settings->name + u'"' +
+                                      (settings->date.isEmpty() ? QString() : QStringLiteral(" of ") + settings->date)
+                                : QString();
+    QString text = QStringLiteral("The folder ") + FolderOf(backupFile) + QStringLiteral(" holds ");
+    if (!target.hasData) {
+        text += ours       ? QStringLiteral("files of this crusade without its data file.")
+                : settings ? QStringLiteral("files of ") + another + QStringLiteral(", without its data file.")
+                           : QStringLiteral("files of a crusade \"") + CrusadeNameOf(backupFile) +
+                                 QStringLiteral("\" without its data file.");
+    } else if (ours) {
+        text += QStringLiteral("a copy of this crusade, with ") + target.records + u'.';
+    } else if (settings) {
+        text += another + QStringLiteral(", with ") + target.records + u'.';
     } else {
-        QString text = QStringLiteral("The folder ") + FolderOf(backupFile) + QStringLiteral(" holds ");
-        const QString records = hasData ? DataFileRecordsText(backupFile) : QString();
-        if (earlier) {
-            text += QStringLiteral("an earlier backup of this crusade, with ") + records + u'.';
-        } else if (hasData && settings) {
-            text += QStringLiteral("another crusade, \"") + settings->name + u'"' +
-                    (settings->date.isEmpty() ? QString() : QStringLiteral(" of ") + settings->date) +
-                    QStringLiteral(", with ") + records + u'.';
-        } else if (hasData) {
-            text += QStringLiteral("a crusade \"") + CrusadeNameOf(backupFile) + QStringLiteral("\", with ") + records +
-                    QStringLiteral(", whose settings file does not say which crusade it is: it may be another one.");
-        } else {
-            text += QStringLiteral("files of a crusade \"") + CrusadeNameOf(backupFile) +
-                    QStringLiteral("\" without its data file.");
-        }
-        text += NewLine + QStringLiteral("Backing up there ");
-        if (!replaced.isEmpty())
-            text += QStringLiteral("puts this crusade's files in place of its ") + replaced.join(QStringLiteral(", "));
-        if (!removed.isEmpty())
-            text += (replaced.isEmpty() ? QString() : QStringLiteral(", and ")) + QStringLiteral("removes its ") +
-                    removed.join(QStringLiteral(", ")) + QStringLiteral(", which this crusade has none of");
-        text += QStringLiteral(". What they hold is lost.") + NewLine + NewLine +
-                QStringLiteral("Do you want to replace them?");
-        answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical,
-                                      QStringLiteral("Overwriting a file Warning"), OnYes::Loses);
+        text += QStringLiteral("a crusade \"") + CrusadeNameOf(backupFile) + QStringLiteral("\", with ") +
+                target.records +
+                QStringLiteral(", whose settings file does not say which crusade it is: it may be another one.");
     }
+    if (const qsizetype n = target.lacking.size(); n > 0)
+        text += NewLine + Plain(n) + (n == 1 ? QStringLiteral(" of them is") : QStringLiteral(" of them are")) +
+                QStringLiteral(" not on file in this crusade:") + ListedEntries(target.lacking);
+    if (target.journalLacking)
+        text += NewLine + QStringLiteral("Its prayer request journal ") +
+                FileTitle(CrusadeFilePath(backupFile, OwnFile::PrayerJournal)) +
+                QStringLiteral(" holds prayer requests that this crusade's journal does not.");
+    text += NewLine + QStringLiteral("Backing up there ") +
+            SetOverFilesText(
+                target.there,
+                [&](OwnFile kind) { return QFileInfo(CrusadeFilePath(app.program.DataFile, kind)).isFile(); }) +
+            QStringLiteral(". What they hold is lost.") + NewLine + NewLine +
+            QStringLiteral("Do you want to replace them?");
+    const int answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical, title, OnYes::Loses);
     return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Stop;
 }
 
@@ -173,11 +268,17 @@ std::optional<QString> AskBackupFile(App& app, const QString& proposal, bool& ow
     spec.fileName = proposal;
     spec.askToReplace = false;  // asked below
     FileQuestions q;
-    q.complete = [](const QString& chosen) {
-        return chosen.endsWith(QLatin1String(".dta"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".dta");
+    q.complete = [&dataFile](const QString& chosen) {
+        const QString file =
+            chosen.endsWith(QLatin1String(".dta"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".dta");
+        if (!SameFileName(file, dataFile)) return file;
+        // The crusade's files are found without regard to case: an earlier backup under an
+        // upper-case name is renewed under it, a new one takes the data file's own name.
+        const QString found = FindFileNoCase(file);
+        return found.isEmpty() ? FolderOf(file) + FileTitle(dataFile) : found;
     };
     q.refusal = [&](const QString& file) {
-        if (FileTitle(file) != FileTitle(dataFile))
+        if (!SameFileName(file, dataFile))
             return SameNameRefusal(app, file, QStringLiteral("backup"), QStringLiteral(" to a file named "));
         if (!SameFile(QFileInfo(file).absolutePath(), QFileInfo(dataFile).absolutePath())) return QString();
         ownFolder = true;

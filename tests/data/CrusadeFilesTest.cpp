@@ -106,15 +106,26 @@ TEST_F(CrusadeFilesTest, ACreateThatFailsLeavesNothingHeld) {
 }
 
 // A crusade made over the files of one whose data file is gone, after the question that
-// names them: its settings are new, its member list and zip table are those left there.
+// names them: its settings are new, its member list and zip table are those left there,
+// and closed before its first record it removes only the files it made, as the question
+// says.
 TEST_F(CrusadeFilesTest, ACrusadeMadeOverAnotherTakesItsListsAsTheyStand) {
     const QString file = WriteCrusade(t, data, QStringLiteral("spring"), spring());
     ASSERT_TRUE(QFile::remove(file));
+    const QByteArray members = ReadFileBytes(inData("spring.mem")), zips = ReadFileBytes(inData("spring.zps"));
     t.dialogs.choose(file).answer(AnsYes).answer(AnsNo);
     ASSERT_EQ(SelectCrusade(app), CrusadeChoice::Created);
+    EXPECT_TRUE(t.dialogs.shown()[1].text.contains(
+        "Its church member list, zip code table stay as they are and become the new crusade's; should it be closed "
+        "before its first record is added, they stay here."));
     EXPECT_EQ(app.crusade.MemberNames.mid(1, app.crusade.MemberCount), spring().members);
     EXPECT_EQ(app.crusade.ZipTable.mid(1, app.crusade.ZipCount), spring().zips);
     EXPECT_EQ(app.settings.LastMeeting, 1);
+
+    EXPECT_TRUE(CloseCrusade(app));
+    EXPECT_EQ(dataFolder(), (QStringList{"spring.mem", "spring.zps"}));
+    EXPECT_EQ(ReadFileBytes(inData("spring.mem")), members);
+    EXPECT_EQ(ReadFileBytes(inData("spring.zps")), zips);
 }
 
 TEST_F(CrusadeFilesTest, CancellingChangesNothing) {

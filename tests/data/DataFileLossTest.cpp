@@ -492,7 +492,15 @@ TEST(FolderGone, TheRescueOverAnotherCrusadeOfItsNameSaysSoAndLeavesNothingOfItI
                                           QStringLiteral("/ holds the crusade \"spring\" with 8 records, and they will "
                                                          "be replaced.")))
             << asked.text.toStdString();
-        EXPECT_TRUE(asked.text.contains(QStringLiteral("spring.dta, spring.inf, spring_prayer.txt")));
+        // The journal there is named with what becomes of it, which the crusade's own replaces
+        // while it can be read.
+        EXPECT_TRUE(asked.text.contains(
+            QStringLiteral("\r\nSaving the crusade's files there puts this crusade's files in place of its data file "
+                           "spring.dta, settings file spring.inf") +
+            (folderGone ? QStringLiteral(", and removes its prayer request journal spring_prayer.txt, which this "
+                                         "crusade has none of.\r\n")
+                        : QStringLiteral(", prayer request journal spring_prayer.txt.\r\n"))))
+            << asked.text.toStdString();
         EXPECT_EQ(asked.buttons, Buttons::OKCancel);
         EXPECT_EQ(s.t.dialogs.shown()[4].text, asked.text);
 

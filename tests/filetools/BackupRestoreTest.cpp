@@ -104,54 +104,138 @@ TEST(BackupRestoreTest, ABackupDropsTheSideFilesTheCrusadeNoLongerHas) {
     EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), FilesIn(w.t.path(QStringLiteral("data"))));
 }
 
-// Where a backup would take files that are not an earlier backup of this crusade it
-// replaces whole (another crusade's, or a journal of which the crusade has no copy), its
-// question names each and what the backup does to it, and its default keeps them all.
-TEST(BackupRestoreTest, FilesABackupWouldTakeAreNamedAndKeptByDefault) {
-    const struct {
-        const char* what;
-        SpringParts parts;
-        const char* files;  // in the backup folder
-        const char* asked;  // after "The folder <backup folder> holds "
-    } rows[] = {
-        {"an earlier backup whose journal is the only copy",
-         {true, true, false},
-         "dta inf mem zps _prayer.txt",
-         "an earlier backup of this crusade, with 3 records (and 1 deleted one).\r\nBacking up there puts this "
-         "crusade's files in place of its data file spring.dta, settings file spring.inf, church member list "
-         "spring.mem, zip code table spring.zps, and removes its prayer request journal spring_prayer.txt, which this "
-         "crusade has none of."},
-        {"another crusade's journal alone",
-         {true, true, false},
-         "_prayer.txt",
-         "files of a crusade \"spring\" without its data file.\r\nBacking up there removes its prayer request "
-         "journal spring_prayer.txt, which this crusade has none of."},
-        {"its journal and side files",
-         {true, false, false},
-         "inf mem zps _prayer.txt",
-         "files of a crusade \"spring\" without its data file.\r\nBacking up there puts this crusade's files in "
-         "place of its settings file spring.inf, church member list spring.mem, and removes its zip code table "
-         "spring.zps, prayer request journal spring_prayer.txt, which this crusade has none of."},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        CrusadeToolsWorld w(row.parts);
-        for (const QString& ending : QString::fromLatin1(row.files).split(u' ')) {
+// Backup File by a user who presses Enter at every box, over what the backup folder holds.
+// An earlier backup of this crusade (every live record there a person on file here, its
+// journal a beginning of ours), also under upper-case names, is said to be one and renewed,
+// and restores again. Anything else (a copy holding people the crusade lacks, files
+// without a data file) is named, with those people, its journal and what becomes of each
+// file, and Enter keeps it all.
+TEST(BackupRestoreTest, ABackupLooksAtWhatItReplaces) {
+    // Files of spring put in the backup folder: copies of the crusade's, a journal of its own.
+    const auto place = [](CrusadeToolsWorld& w, const char* endings) {
+        for (const QString& ending : QString::fromLatin1(endings).split(u' ')) {
             const QString name = QStringLiteral("spring") + (ending.startsWith(u'_') ? ending : u'.' + ending);
             const QString from = w.data(name);
             WriteFileBytes(w.backup(name), QFileInfo::exists(from) ? ReadFileBytes(from) : "Pray for Paul\r\n");
         }
+    };
+    // An earlier backup, and since then a telephone corrected and a prayer request added.
+    const auto earlier = [](CrusadeToolsWorld& w) {
+        Backup(w);
+        AttendeeRecord mary = ReadRecord(w.app, 1);
+        mary.Phone = "555-0199";
+        WriteRecord(w.app, 1, mary);
+        WriteFileBytes(w.data(QStringLiteral("spring_prayer.txt")), "Pray for Mary\r\nPray for Ruth\r\n");
+    };
+    const auto append = [](const QString& file, const QByteArray& bytes) {
+        WriteFileBytes(file, ReadFileBytes(file) + bytes);
+    };
+    const QString replaced = QStringLiteral(
+        "Backing up there puts this crusade's files in place of its data file spring.dta, settings "
+        "file spring.inf, church member list spring.mem, zip code table spring.zps");
+    const QString ownJournal = QStringLiteral(
+        "Its prayer request journal spring_prayer.txt holds prayer requests that this crusade's journal does not.");
+    const QString lost = QStringLiteral(". What they hold is lost.\r\n\r\nDo you want to replace them?");
+    const QString renews = QStringLiteral(
+        " already exists on this disk, do you want to overwrite it?\r\nIt is an earlier backup of this crusade: every "
+        "record it holds is on file here, so the backup renews it.");
+    const struct {
+        const char* what;
+        SpringParts parts;
+        std::function<void(CrusadeToolsWorld&)> prepare;
+        QString asked;  // <b>: the backup folder
+        bool renewed;
+    } rows[] = {
+        {"its own earlier backup, with a record deleted there of someone not on file here",
+         {},
+         [&](CrusadeToolsWorld& w) {
+             earlier(w);
+             AttendeeRecord gone = Person("0101", "Ann", "Door");
+             gone.WorkerCode = "##";
+             append(w.backup(QStringLiteral("spring.dta")), gone.encode());
+         },
+         "<b>spring.dta" + renews,
+         true},
+        {"its own earlier backup under upper-case names",
+         {},
+         [&](CrusadeToolsWorld& w) {
+             earlier(w);
+             for (const QString& name : FilesIn(w.t.path(QStringLiteral("backup"))).keys())
+                 QFile::rename(w.backup(name), w.backup(name.toUpper()));
+         },
+         "<b>SPRING.DTA" + renews,
+         true},
+        {"the door computer's copy, with three people registered only there and its own journal",
+         {},
+         [&](CrusadeToolsWorld& w) {
+             place(w, "dta inf mem zps");
+             append(w.backup(QStringLiteral("spring.dta")), Person("0101", "Ann", "Door").encode() +
+                                                                Person("0102", "Bob", "Door").encode() +
+                                                                Person("0103", "Cy", "Door").encode());
+             WriteFileBytes(w.backup(QStringLiteral("spring_prayer.txt")), "Pray for the door\r\n");
+         },
+         "The folder <b> holds a copy of this crusade, with 6 records (and 1 deleted one).\r\n3 of them are not on "
+         "file in this crusade:\r\n0101 Door, Ann\r\n0102 Door, Bob\r\n0103 Door, Cy\r\n" +
+             ownJournal + "\r\n" + replaced + ", prayer request journal spring_prayer.txt" + lost,
+         false},
+        {"an earlier backup whose journal is the only copy",
+         {true, true, false},
+         [&](CrusadeToolsWorld& w) { place(w, "dta inf mem zps _prayer.txt"); },
+         "The folder <b> holds a copy of this crusade, with 3 records (and 1 deleted one).\r\n" + ownJournal + "\r\n" +
+             replaced + ", and removes its prayer request journal spring_prayer.txt, which this crusade has none of" +
+             lost,
+         false},
+        {"another crusade's journal alone",
+         {true, true, false},
+         [&](CrusadeToolsWorld& w) { place(w, "_prayer.txt"); },
+         "The folder <b> holds files of a crusade \"spring\" without its data file.\r\n" + ownJournal +
+             "\r\nBacking up there removes its prayer request journal spring_prayer.txt, which this crusade has "
+             "none of" +
+             lost,
+         false},
+        {"its journal and side files",
+         {true, false, false},
+         [&](CrusadeToolsWorld& w) { place(w, "inf mem zps _prayer.txt"); },
+         "The folder <b> holds files of this crusade without its data file.\r\n" + ownJournal +
+             "\r\nBacking up there puts this crusade's files in place of its settings file spring.inf, church member "
+             "list spring.mem, and removes its zip code table spring.zps, prayer request journal spring_prayer.txt, "
+             "which this crusade has none of" +
+             lost,
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        CrusadeToolsWorld w(row.parts);
+        row.prepare(w);
+        w.t.dialogs.clear();
         const FolderFiles before = FilesIn(w.t.path(QStringLiteral("backup")));
-        w.t.dialogs.choose(w.backup(QStringLiteral("spring.dta"))).answer(AnsCancel);
+        w.t.dialogs.choose(w.backup(QStringLiteral("spring.dta"))).answerBy([](const FakeDialogs::Shown& s) {
+            const bool first = s.defaultButton == 1;
+            if (s.buttons == Buttons::OKCancel) return first ? AnsOK : AnsCancel;
+            return first ? AnsYes : AnsNo;
+        });
         BackupFiles(w.app);
 
-        const auto& asked = w.t.dialogs.last();
-        EXPECT_EQ(asked.text, QStringLiteral("The folder ") + w.t.path(QStringLiteral("backup/")) +
-                                  QStringLiteral(" holds ") + QLatin1String(row.asked) +
-                                  QStringLiteral(" What they hold is lost.\r\n\r\nDo you want to replace them?"));
+        const auto& asked = w.t.dialogs.shown().at(1);
+        EXPECT_EQ(asked.text.toStdString(),
+                  QString(row.asked).replace(QStringLiteral("<b>"), w.t.path(QStringLiteral("backup/"))).toStdString());
         EXPECT_EQ(asked.buttons, Buttons::OKCancel);
-        EXPECT_EQ(asked.defaultButton, 2);
-        EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), before);
+        EXPECT_EQ(asked.defaultButton, row.renewed ? 1 : 2);
+        if (!row.renewed) {
+            EXPECT_EQ(w.t.dialogs.shown().size(), 2u);
+            EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), before);
+            continue;
+        }
+        EXPECT_EQ(w.t.dialogs.messages().last(), kBackedUp);
+        // Every file of the crusade, under the name its earlier backup had there.
+        FolderFiles expected;
+        for (const auto& [name, bytes] : FilesIn(w.t.path(QStringLiteral("data"))).asKeyValueRange())
+            expected.insert(before.contains(name.toUpper()) ? name.toUpper() : name, bytes);
+        EXPECT_EQ(FilesIn(w.t.path(QStringLiteral("backup"))), expected);
+        w.t.dialogs.clear();
+        w.t.dialogs.choose(w.app.settings.BackupPath).answer(AnsYes).answer(AnsYes);
+        RestoreCrusade(w.app, w.screen);
+        EXPECT_EQ(w.t.dialogs.messages().last(), kRestored);
     }
 }
 

@@ -261,10 +261,10 @@ TEST(CrusadeFileCommands, TheTextExportNeverTakesTheNameOfAnotherCrusadesFile) {
 
 // Every command that asks for a file to write, as the program lists them (the commands over
 // the crusade's files and the print commands), given each kind of file of another crusade
-// "spring" (another date, 8 records) and every question answered Yes: that file goes only
-// after a question that names it, that crusade and its records, and whose default keeps it.
-// The user types the file's name; then, where the dialog comes back, picks its folder and
-// takes the name the dialog offers there.
+// "spring" (another date, 8 records), also with its data file gone, and every question
+// answered Yes: that file goes only after a question that names it, that crusade and its
+// records or their loss, and whose default keeps it. The user types the file's name; then,
+// where the dialog comes back, picks its folder and takes the name the dialog offers there.
 TEST(CrusadeFileCommands, AnotherCrusadesFileGoesOnlyAfterAQuestionThatNamesIt) {
     struct Run {
         std::string name;
@@ -280,10 +280,15 @@ TEST(CrusadeFileCommands, AnotherCrusadesFileGoesOnlyAfterAQuestionThatNamesIt) 
             generators << c.generator;
             runs.append({c.item, [&c](CrusadeToolsWorld& w) { RunPrintCommand(w.app, w.screen, c); }});
         }
+    // Each file of spring, and each but the data file again once the data file is gone.
+    QList<std::pair<bool, CrusadeFileKind>> targets;
+    for (const bool dataGone : {false, true})
+        for (const CrusadeFileKind& kind : kCrusadeSet)
+            if (!dataGone || kind.kind != OwnFile::DataFile) targets.append({dataGone, kind});
     QStringList choosing;  // the commands that asked for a file to write
     for (const Run& command : runs)
-        for (const CrusadeFileKind& kind : kCrusadeSet) {
-            SCOPED_TRACE(command.name + ' ' + kind.ending);
+        for (const auto& [dataGone, kind] : targets) {
+            SCOPED_TRACE(command.name + ' ' + kind.ending + (dataGone ? " without its data file" : ""));
             // Spring has none of the files a backup would then remove there.
             CrusadeToolsWorld w({false, false, false});
             w.app.hooks.mailMerge = [&w] { MailMerge(w.app); };
@@ -299,6 +304,7 @@ TEST(CrusadeFileCommands, AnotherCrusadesFileGoesOnlyAfterAQuestionThatNamesIt) 
             WriteFileBytes(CrusadeFilePath(other, OwnFile::PrayerJournal), "Pray for the other crusade\r\n");
             const QString target = CrusadeFilePath(other, kind.kind);
             const QByteArray held = ReadFileBytes(target);
+            if (dataGone) QFile::remove(other);
 
             int saves = 0, prints = 0;
             w.t.dialogs.otherwise(AnsYes).answerBy(
@@ -322,10 +328,10 @@ TEST(CrusadeFileCommands, AnotherCrusadesFileGoesOnlyAfterAQuestionThatNamesIt) 
             if (saves + prints == 0) break;  // the command asks for no file to write
             choosing << QString::fromStdString(command.name);
 
+            const QString records = dataGone ? QStringLiteral(" data file") : QStringLiteral(" 8 records");
             const auto names = [&](const FakeDialogs::Shown& s) {
                 return s.kind == FakeDialogs::Kind::Message && s.text.contains(FileTitle(target)) &&
-                       s.text.contains(QStringLiteral("another crusade, \"spring\"")) &&
-                       s.text.contains(QStringLiteral(" 8 records"));
+                       s.text.contains(QStringLiteral("another crusade, \"spring\"")) && s.text.contains(records);
             };
             const auto told = std::find_if(w.t.dialogs.shown().begin(), w.t.dialogs.shown().end(), names);
             if (told == w.t.dialogs.shown().end()) {
