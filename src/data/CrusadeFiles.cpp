@@ -201,7 +201,7 @@ void StartNewCrusade(App& app) {
     s.LastMeeting = 1;
     s.TotalAttendNum = 1;
     s.PrintCutOff = 0;
-    SaveHeldFile(app, OwnFile::InfoFile);
+    SaveInfoFile(app);
     app.view.ReportKind = QStringLiteral("unsorted");
 
     OpenDataFile(app);
@@ -462,6 +462,18 @@ void SaveHeldFile(App& app, OwnFile kind, Emptied emptied) {
     const QString path = kind == OwnFile::InfoFile ? InfoFileName(app) : CrusadeFilePath(app.program.DataFile, kind);
     if (kind == OwnFile::InfoFile) KeepUnreadableInfoFile(app, path);
     WriteWholeFile(app.files(), path, *bytes);
+}
+
+void SaveInfoFile(App& app) {
+    SaveHeldFile(app, OwnFile::InfoFile);
+}
+
+void SaveMembers(App& app, Emptied emptied) {
+    SaveHeldFile(app, OwnFile::MemberFile, emptied);
+}
+
+void SaveZips(App& app) {
+    SaveHeldFile(app, OwnFile::ZipFile);
 }
 
 void SaveCrusadeFiles(App& app) {

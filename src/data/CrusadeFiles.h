@@ -106,6 +106,11 @@ std::optional<QByteArray> HeldFileBytes(App& app, OwnFile kind);
 // then written empty. Throws VbError when it cannot be written.
 enum class Emptied { No, Yes };
 void SaveHeldFile(App& app, OwnFile kind, Emptied emptied = Emptied::No);
+// The one save's entry points by the names its callers know them: the settings file, the
+// church member list, the zip table.
+void SaveInfoFile(App& app);
+void SaveMembers(App& app, Emptied emptied = Emptied::No);
+void SaveZips(App& app);
 
 // Writes the loaded crusade's files as closing does, with the table windows closed first
 // so that what they show is kept, but leaves the crusade open and never deletes it: the
