@@ -212,7 +212,7 @@ void MoveToSDA_Click(App& app, AttendFState& st, MainScreen& form) {
     c.MemberNames.resize(c.MemberCount + 1);
     c.MemberNames[c.MemberCount] = MemberEntry(Ansi(rnum), Ansi(last), Ansi(first));
     // The list is written now: the deleted record no longer holds the name.
-    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveMembers(app);
 
     ShowCurrentEntry(app, form);
     RefreshCaption(app, st, form);

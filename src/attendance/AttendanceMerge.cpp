@@ -272,7 +272,7 @@ int MergeMembers(App& app, const QList<QByteArray>& entries) {
         ++c.MemberCount;
         ++added;
     }
-    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveMembers(app);
     return added;
 }
 

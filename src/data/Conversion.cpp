@@ -94,7 +94,7 @@ bool Convert(App& app, int oldLen, bool keepCardPrinted, const QString& doneText
     app.crusade.RecCount = count;
 
     try {
-        SaveHeldFile(app, OwnFile::InfoFile);
+        SaveInfoFile(app);
         SaveIniFile(app);
     } catch (const VbError& e) {
         app.dialogs().msgBox(QStringLiteral("The data file has been converted, but its settings could not be saved:") +

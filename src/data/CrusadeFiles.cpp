@@ -77,29 +77,47 @@ void CloseCrusadeWindows(App& app) {
 // its folder when the program was stopped before they took their names, and tells which.
 // Only names such a save or copy makes are taken, and only while the crusade is held:
 // none is then another copy's save under way.
-void RemoveLeftTemporaries(App& app, const QString& dataFile) {
-    Files& files = app.files();
+void RemoveCrusadeTemporaries(App& app, const QString& dataFile) {
     QStringList targets;
     for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
         targets << f.path << NameBeside(f.path, QLatin1String(kNewCopySuffix));
-    const QString folder = QFileInfo(dataFile).absolutePath();
-    QStringList removed, left;
-    for (const QString& name : files.list(folder)) {
-        if (std::none_of(targets.begin(), targets.end(), [&](const QString& t) { return IsTemporaryFileOf(name, t); }))
-            continue;
-        if (const FileResult r = files.remove(QDir(folder).filePath(name)); r.ok())
-            removed << name;
-        else
-            left << r.description;
+    const QString told = RemoveLeftTemporaries(app.files(), QFileInfo(dataFile).absolutePath(), targets,
+                                               QStringLiteral("the crusade's files"));
+    if (!told.isEmpty()) app.dialogs().msgBox(told, Buttons::OK, Icon::Information);
+}
+
+// Takes the hold of the crusade of dataFile for an opening or a making (exists: the data
+// file is there): false after telling when another copy holds it, or when no hold can be
+// had and the user chose not to go on without one.
+bool HoldToOpen(App& app, CrusadeHold& hold, const QString& dataFile, bool exists) {
+    if (!hold.take(dataFile)) {
+        app.dialogs().msgBox(HeldElsewhereText(dataFile) + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
+        return false;
+    }
+    if (hold.unavailable().isEmpty()) return true;
+    if (app.dialogs().msgBox(OpenUnheldQuestion(dataFile, hold.unavailable(), exists), Buttons::YesNo,
+                             Icon::Exclamation, std::nullopt, 2) == AnsYes)
+        return true;
+    hold.release();
+    return false;
+}
+
+// Ends a replacement of the files of the crusade of dataFile cut off earlier and tells
+// what it found, with notDone after it when it could not be ended; an opening also names
+// the files kept aside earlier that are still there.
+bool EndAndTell(App& app, const QString& dataFile, const QString& notDone, bool opening) {
+    SetRepair repair;
+    {
+        BusyGuard busy(app.platform.busy);
+        repair = RecoverReplacedSet(app.files(), dataFile);
     }
     QStringList told;
-    if (!removed.isEmpty())
-        told << QStringLiteral("Fennick was stopped while it wrote the crusade's files, and left temporary files in ") +
-                    folder + QStringLiteral("; they were removed: ") + removed.join(QStringLiteral(", ")) + u'.';
-    if (!left.isEmpty())
-        told << QStringLiteral("These temporary files that Fennick left could not be removed:") + NewLine +
-                    left.join(NewLine);
-    if (!told.isEmpty()) app.dialogs().msgBox(told.join(NewLine), Buttons::OK, Icon::Information);
+    if (!repair.told.isEmpty()) told << repair.told;
+    if (!repair.whole && !notDone.isEmpty()) told << notDone;
+    if (opening && !repair.kept.isEmpty()) told << repair.kept;
+    if (!told.isEmpty())
+        app.dialogs().msgBox(told.join(NewLine), Buttons::OK, repair.whole ? Icon::Exclamation : Icon::Critical);
+    return repair.whole;
 }
 
 }  // namespace
@@ -126,10 +144,10 @@ void ForgetCrusade(App& app) {
 
 namespace {
 
-CrusadeChoice OpenChosenCrusade(App& app, const QString& path, StartScreen* start) {
+CrusadeChoice OpenChosenCrusade(App& app, const CrusadeToOpen& found, StartScreen* start) {
     CloseLoadedCrusade(app);
     BusyGuard busy(app.platform.busy);
-    if (!OpenCrusade(app, path)) {
+    if (!OpenCrusade(app, found)) {
         app.msg.MsgText = QStringLiteral("NoFileSelected");
         return CrusadeChoice::Cancelled;
     }
@@ -184,8 +202,13 @@ void AskForPriorSettings(App& app) {
 }
 
 // The settings of a new crusade that are its own, set over whatever vocabularies it took.
-void NewCrusadeHeader(App& app, const QString& path) {
-    if (!app.crusade.hold.take(path)) throw VbError(err::PathFileAccess, HeldElsewhereText(path));
+// The crusade keeps the hold taken when it was looked for (taken), else takes it now.
+void NewCrusadeHeader(App& app, const QString& path, CrusadeHold& taken) {
+    CrusadeHold& hold = app.crusade.hold;
+    if (taken.isFor(path))
+        hold = std::move(taken);
+    else if (!hold.take(path))
+        throw VbError(err::PathFileAccess, HeldElsewhereText(path));
     CrusadeSettings& s = app.settings;
     s.CrusadeName = CrusadeNameOf(path);
     s.CrusadeDate = ShortDate(app.clock().today());
@@ -202,7 +225,7 @@ void StartNewCrusade(App& app) {
     s.LastMeeting = 1;
     s.TotalAttendNum = 1;
     s.PrintCutOff = 0;
-    SaveHeldFile(app, OwnFile::InfoFile);
+    SaveInfoFile(app);
     app.view.ReportKind = QStringLiteral("unsorted");
 
     OpenDataFile(app);
@@ -217,26 +240,27 @@ void StartNewCrusade(App& app) {
     app.msg.MsgText.clear();
 }
 
-// Makes the crusade of path: its header, then what settle sets, then its files. A failure
+// Makes the crusade found: its header, then what settle sets, then its files. A failure
 // part way leaves nothing of it loaded, nor held.
-void MakeCrusade(App& app, const QString& path, const std::function<void()>& settle) {
-    QStringList found;
-    for (const CrusadeFile& f : ExistingCrusadeFiles(path)) found << f.path;
+void MakeCrusade(App& app, const CrusadeToOpen& found, const std::function<void()>& settle) {
+    CrusadeHold none;
+    QStringList there;
+    for (const CrusadeFile& f : ExistingCrusadeFiles(found.dataFile)) there << f.path;
     try {
-        NewCrusadeHeader(app, path);
+        NewCrusadeHeader(app, found.dataFile, found.hold ? *found.hold : none);
         settle();
         StartNewCrusade(app);
     } catch (const VbError&) {
         ForgetCrusade(app);
         throw;
     }
-    app.crusade.FoundWhenCreated = found;
+    app.crusade.FoundWhenCreated = there;
 }
 
-CrusadeChoice CreateCrusade(App& app, const QString& path) {
+CrusadeChoice CreateCrusade(App& app, const CrusadeToOpen& found) {
     CloseLoadedCrusade(app);
     ForgetCrusade(app);
-    MakeCrusade(app, path, [&app] { AskForPriorSettings(app); });
+    MakeCrusade(app, found, [&app] { AskForPriorSettings(app); });
     return CrusadeChoice::Created;
 }
 
@@ -289,12 +313,12 @@ CrusadeChoice SelectCrusade(App& app, StartScreen* start) {
         app.msg.MsgText = QStringLiteral("NoFileSelected");
         return CrusadeChoice::Cancelled;
     }
-    if (found.exists) return OpenChosenCrusade(app, found.dataFile, start);
+    if (found.exists) return OpenChosenCrusade(app, found, start);
     if (!AskToCreateOverCrusade(app, found.dataFile).value_or(true)) {
         app.msg.MsgText = QStringLiteral("NoFileSelected");
         return CrusadeChoice::Cancelled;
     }
-    return CreateCrusade(app, found.dataFile);
+    return CreateCrusade(app, found);
 }
 
 std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile) {
@@ -359,23 +383,22 @@ CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name) {
     found.dataFile = NewCrusadeFileName(ListedDataFile(name));
     if (found.dataFile.isEmpty()) return found;
     // Nothing is ended, made or opened over a folder of that name, nor in a crusade that
-    // another copy of the program has open; the crusade is held while a replacement cut
-    // off is ended.
-    QString refusal;
-    CrusadeHold probe;
+    // another copy of the program has open; the crusade is held from here, while a
+    // replacement cut off is ended, to its opening or making.
     if (QFileInfo(found.dataFile).isDir()) {
-        refusal = found.dataFile + QStringLiteral(" is a folder, not a crusade's data file.");
-    } else {
-        const QString onDisk = FindFileNoCase(found.dataFile);
-        if (!probe.take(onDisk.isEmpty() ? found.dataFile : onDisk))
-            refusal = HeldElsewhereText(onDisk.isEmpty() ? found.dataFile : onDisk);
-    }
-    if (!refusal.isEmpty()) {
-        app.dialogs().msgBox(refusal + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
+        app.dialogs().msgBox(found.dataFile + QStringLiteral(" is a folder, not a crusade's data file.") + NewLine +
+                                 kNotOpened,
+                             Buttons::OK, Icon::Exclamation);
         found.usable = false;
         return found;
     }
-    found.usable = EndCutOffReplacement(app, found.dataFile, kNotOpened);
+    const QString onDisk = FindFileNoCase(found.dataFile);
+    found.hold = std::make_shared<CrusadeHold>();
+    if (!HoldToOpen(app, *found.hold, onDisk.isEmpty() ? found.dataFile : onDisk, !onDisk.isEmpty())) {
+        found.usable = false;
+        return found;
+    }
+    found.usable = EndAndTell(app, found.dataFile, kNotOpened, true);
     // A crusade copied from another system may carry an upper-case name.
     if (const QString existing = FindFileNoCase(found.dataFile); found.usable && !existing.isEmpty()) {
         found.dataFile = existing;
@@ -384,32 +407,37 @@ CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name) {
     return found;
 }
 
-bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
+namespace {
+
+// Opens the crusade of dataFile (OpenCrusade). taken: the hold its finding took, after it
+// ended what was cut off there; null for an opening that was not looked for so.
+bool OpenHeld(App& app, const QString& dataFile, UnusableFiles* unusable, CrusadeHold* taken) {
     // No table window may stay open over the tables of another crusade.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
+    // The hold is taken once an opening: the one its finding took, or the one this copy
+    // has of the crusade it opens again (a restore loading what it put in place), is kept.
+    CrusadeHold hold;
+    if (taken && taken->isFor(dataFile))
+        hold = std::move(*taken);
+    else if (app.crusade.hold.isFor(dataFile))
+        hold = std::move(app.crusade.hold);
     ForgetCrusade(app);
-    if (!app.crusade.hold.take(dataFile)) {
-        app.dialogs().msgBox(HeldElsewhereText(dataFile) + NewLine + kNotOpened, Buttons::OK, Icon::Exclamation);
-        return false;
-    }
+    if (!hold.isFor(dataFile) && !HoldToOpen(app, hold, dataFile, true)) return false;
+    app.crusade.hold = std::move(hold);
     SetDataFile(app, dataFile);
     try {
         // A backup, restore or save elsewhere cut off while putting its files in place is
         // ended (RecoverReplacedSet), and the user told: who restored takes the backup to
         // be in place. A set not wholly ended is not used.
-        SetRepair repair;
-        {
+        if (!taken) {
             const GuardedFiles::OwnSave own(app, CrusadeSetKinds());
-            repair = RecoverReplacedSet(app.files(), dataFile);
-        }
-        if (!repair.told.isEmpty())
-            app.dialogs().msgBox(repair.told, Buttons::OK, repair.whole ? Icon::Exclamation : Icon::Critical);
-        if (!repair.whole) {
-            ForgetCrusade(app);
-            return false;
+            if (!EndAndTell(app, dataFile, QString(), true)) {
+                ForgetCrusade(app);
+                return false;
+            }
         }
         // Where no hold could be had, a temporary file there may be another copy's save.
-        if (app.crusade.hold.held()) RemoveLeftTemporaries(app, dataFile);
+        if (app.crusade.hold.held()) RemoveCrusadeTemporaries(app, dataFile);
         if (!LoadInfoFile(app, unusable ? &unusable->settings : nullptr)) {
             ForgetCrusade(app);
             return false;
@@ -425,6 +453,16 @@ bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
     return true;
 }
 
+}  // namespace
+
+bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable) {
+    return OpenHeld(app, dataFile, unusable, nullptr);
+}
+
+bool OpenCrusade(App& app, const CrusadeToOpen& found) {
+    return OpenHeld(app, found.dataFile, nullptr, found.hold.get());
+}
+
 void RepairCrusade(App& app) {
     // A pass that failed part way leaves a partial view: the whole one is built instead.
     const bool repaired = app.hooks.fixFiles && app.hooks.fixFiles();
@@ -432,15 +470,7 @@ void RepairCrusade(App& app) {
 }
 
 bool EndCutOffReplacement(App& app, const QString& dataFile, const QString& notDone) {
-    SetRepair repair;
-    {
-        BusyGuard busy(app.platform.busy);
-        repair = RecoverReplacedSet(app.files(), dataFile);
-    }
-    if (!repair.told.isEmpty())
-        app.dialogs().msgBox(repair.whole ? repair.told : repair.told + NewLine + notDone, Buttons::OK,
-                             repair.whole ? Icon::Exclamation : Icon::Critical);
-    return repair.whole;
+    return EndAndTell(app, dataFile, notDone, false);
 }
 
 std::optional<QByteArray> HeldFileBytes(App& app, OwnFile kind) {
@@ -470,6 +500,18 @@ void SaveHeldFile(App& app, OwnFile kind, Emptied emptied) {
     WriteWholeFile(app.files(), path, *bytes);
 }
 
+void SaveInfoFile(App& app) {
+    SaveHeldFile(app, OwnFile::InfoFile);
+}
+
+void SaveMembers(App& app, Emptied emptied) {
+    SaveHeldFile(app, OwnFile::MemberFile, emptied);
+}
+
+void SaveZips(App& app) {
+    SaveHeldFile(app, OwnFile::ZipFile);
+}
+
 void SaveCrusadeFiles(App& app) {
     // The table windows keep what they show before the tables are written.
     if (app.hooks.closeTableWindows) app.hooks.closeTableWindows();
@@ -491,11 +533,11 @@ void UnloadCrusade(App& app) {
     ForgetCrusade(app);
 }
 
-void CreateCrusadeLike(App& app, const QString& path, const CrusadeSettings& vocabularies) {
+void CreateCrusadeLike(App& app, const CrusadeToOpen& found, const CrusadeSettings& vocabularies) {
     CloseLoadedCrusade(app);
     ForgetCrusade(app);
     app.settings = vocabularies;
-    MakeCrusade(app, path, [] {});
+    MakeCrusade(app, found, [] {});
 }
 
 bool CloseCrusade(App& app) {

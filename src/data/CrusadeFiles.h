@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace fennick {
 
 class App;
+class CrusadeHold;
 class StartScreen;
 struct CrusadeSettings;
 
@@ -42,14 +44,21 @@ struct CrusadeToOpen {
     // is named; empty when the name names no crusade ("A crusade file must be named ...").
     QString dataFile;
     bool exists = false;  // the data file is there, to be opened
-    bool usable = true;   // false: a replacement cut off there could not be ended (told)
+    // false: another copy holds it, the user chose not to go on without a hold, or a
+    // replacement cut off there could not be ended (each told)
+    bool usable = true;
+    // The crusade's hold, taken once for the opening or the making that follows, which
+    // keeps it; let go with the last copy of this otherwise.
+    std::shared_ptr<CrusadeHold> hold;
 };
 
 // Looks for the crusade of name for a command that opens one: name is a data file, or a
 // data file kept aside (as the crusade dialogs list them), which stands for the data file.
-// A backup, restore or save cut off in its folder is ended first and told
-// (EndCutOffReplacement), and only then is the data file looked for: one it had moved
-// aside is back in place by then.
+// The crusade's hold is taken first: one that another copy has is refused, and where no
+// hold can be had the user is asked whether to go on without it (No, the default, leaves
+// it). A backup, restore or save cut off in its folder is then ended and told
+// (EndCutOffReplacement), with the files kept aside earlier that are still there, and only
+// then is the data file looked for: one it had moved aside is back in place by then.
 CrusadeToOpen FindCrusadeToOpen(App& app, const QString& name);
 
 // The start screen's "New File": the file dialog opens in the program's data folder; the
@@ -69,7 +78,10 @@ std::optional<bool> AskToCreateOverCrusade(App& app, const QString& dataFile);
 
 // Loads the crusade of dataFile: settings, data file, zip table, member list, in this
 // order, over fresh settings, an emptied view and emptied tables; a replacement of its
-// files cut off earlier is ended first, and what it found told. Returns false, with
+// files cut off earlier is ended first, and what it found told, with the files kept aside
+// earlier that are still there. The crusade is held from here (the hold this copy has of
+// it already is kept; where none can be had the user is asked, as FindCrusadeToOpen
+// asks) until it is closed. Returns false, with
 // nothing loaded and the data file closed, when another copy of the program holds the
 // crusade (told), when such a replacement could not be ended (told), when the settings
 // reader refused the crusade or a file could not be opened (VbError passes to the caller
@@ -82,6 +94,9 @@ struct UnusableFiles {
     QString zips;
 };
 bool OpenCrusade(App& app, const QString& dataFile, UnusableFiles* unusable = nullptr);
+// The same for the crusade FindCrusadeToOpen found, which keeps the hold it took and
+// ended what was cut off there.
+bool OpenCrusade(App& app, const CrusadeToOpen& found);
 
 // The repair pass over the opened crusade; it leaves the alphabetical view built. While
 // the repair pass is not installed, or when it failed, the alphabetical view is built
@@ -110,6 +125,11 @@ std::optional<QByteArray> HeldFileBytes(App& app, OwnFile kind);
 // then written empty. Throws VbError when it cannot be written.
 enum class Emptied { No, Yes };
 void SaveHeldFile(App& app, OwnFile kind, Emptied emptied = Emptied::No);
+// The one save's entry points by the names its callers know them: the settings file, the
+// church member list, the zip table.
+void SaveInfoFile(App& app);
+void SaveMembers(App& app, Emptied emptied = Emptied::No);
+void SaveZips(App& app);
 
 // Writes the loaded crusade's files as closing does, with the table windows closed first
 // so that what they show is kept, but leaves the crusade open and never deletes it: the
@@ -134,13 +154,14 @@ void UnloadCrusade(App& app);
 // file closes, and its settings, tables and view are emptied.
 void ForgetCrusade(App& app);
 
-// Creates an empty crusade at path (a name NewCrusadeFileName gave) in place of the
-// loaded one, which is closed first. The new crusade takes the vocabularies of the
+// Creates an empty crusade at found's data file (as FindCrusadeToOpen found it, keeping
+// the hold it took) in place of the loaded one, which is closed first. The new crusade
+// takes the vocabularies of the
 // settings given (teams, Sabbath meetings, decisions, churches, sermons, sound, Canadian
 // codes) but its own name, today's date, meeting 1, numbers counting down from 9999 and
 // no backup path. The data file is created empty and add mode is set, as after the start
 // screen's creation. Throws VbError when a file cannot be written.
-void CreateCrusadeLike(App& app, const QString& path, const CrusadeSettings& vocabularies);
+void CreateCrusadeLike(App& app, const CrusadeToOpen& found, const CrusadeSettings& vocabularies);
 
 // Tells that a name chosen for a new crusade cannot be used (NewCrusadeFileName gave
 // none), and the text it tells.

@@ -6,11 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <utility>
+
 namespace fennick {
 
 QString CrusadeHoldPath(const QString& dataFile) {
     const QFileInfo info(dataFile);
-    return NameBeside(QDir(info.absolutePath()).filePath(u'.' + info.completeBaseName()), QStringLiteral(".open-in-fennick"));
+    return NameBeside(QDir(info.absolutePath()).filePath(u'.' + info.completeBaseName().toLower()),
+                      QStringLiteral(".open-in-fennick"));
 }
 
 QString HeldElsewhereText(const QString& dataFile) {
@@ -20,24 +24,69 @@ QString HeldElsewhereText(const QString& dataFile) {
            QStringLiteral("A crusade is open in one copy of Fennick at a time: close it there first.");
 }
 
+QString OpenUnheldQuestion(const QString& dataFile, const QString& why, bool exists) {
+    const QFileInfo info(dataFile);
+    return QStringLiteral("Fennick cannot hold the crusade \"") + info.completeBaseName() + QStringLiteral("\" in ") +
+           info.absolutePath() + QStringLiteral(" for this copy alone: ") + why + u'.' + NewLine +
+           QStringLiteral("Another copy of Fennick could then open it too without being told, and the two copies "
+                          "would write over each other's records.") +
+           NewLine + NewLine +
+           (exists ? QStringLiteral("Do you want to open it all the same?")
+                   : QStringLiteral("Do you want to create it all the same?"));
+}
+
+CrusadeHold::CrusadeHold(CrusadeHold&& other) noexcept
+    : lock_(std::move(other.lock_)),
+      path_(std::exchange(other.path_, QString())),
+      why_(std::exchange(other.why_, QString())) {}
+
+CrusadeHold& CrusadeHold::operator=(CrusadeHold&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    lock_ = std::move(other.lock_);
+    path_ = std::exchange(other.path_, QString());
+    why_ = std::exchange(other.why_, QString());
+    return *this;
+}
+
 bool CrusadeHold::take(const QString& dataFile) {
     const QString path = CrusadeHoldPath(dataFile);
     if (held() && path == path_) return true;
     release();
+    const QString name = QFileInfo(path).fileName();
     switch (lock_.take(path, FileLock::Create::Yes)) {
         case FileLock::Outcome::HeldElsewhere:
             return false;
         case FileLock::Outcome::Taken:
             path_ = path;
             return true;
-        default:
+        case FileLock::Outcome::HeldHere:
             return true;
+        case FileLock::Outcome::NoLocks:
+            why_ = QStringLiteral("the file system there does not lock files");
+            break;
+        case FileLock::Outcome::Unreadable:
+            why_ = QStringLiteral("its file ") + name + QStringLiteral(" cannot be made there: ") + lock_.error();
+            break;
+        case FileLock::Outcome::NoFile:
+            // A folder that is not there has no crusade to hold.
+            if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return true;
+            why_ = QStringLiteral("its file ") + name + QStringLiteral(" cannot be made there: ") +
+                   qt_error_string(ENOENT);
+            break;
     }
+    path_ = path;
+    return true;
 }
 
 void CrusadeHold::release() {
     lock_.releaseRemoving();
     path_.clear();
+    why_.clear();
+}
+
+bool CrusadeHold::isFor(const QString& dataFile) const {
+    return !path_.isEmpty() && path_ == CrusadeHoldPath(dataFile);
 }
 
 }  // namespace fennick

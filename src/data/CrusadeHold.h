@@ -13,12 +13,19 @@
 namespace fennick {
 
 // The file whose lock holds the crusade of dataFile (or of its settings, member or zip
-// file, of the same base name): ".<base name>.open-in-fennick" beside it.
+// file, of the same base name): ".<base name>.open-in-fennick" beside it, the base name in
+// lower case, as the program finds a crusade's files whatever their case: SPRING.DTA and
+// spring.dta are one crusade, held by ".spring.open-in-fennick".
 QString CrusadeHoldPath(const QString& dataFile);
 
 // The sentences telling that the crusade of dataFile (or of a side file) is open in another
 // copy, naming it and its folder.
 QString HeldElsewhereText(const QString& dataFile);
+
+// The question asked before a crusade is opened or made where no hold can be had (why:
+// CrusadeHold::unavailable), naming it, its folder and why, and what may follow. Its No
+// keeps the crusade closed.
+QString OpenUnheldQuestion(const QString& dataFile, const QString& why, bool exists);
 
 class CrusadeHold {
 public:
@@ -26,19 +33,32 @@ public:
     ~CrusadeHold() { release(); }
     CrusadeHold(const CrusadeHold&) = delete;
     CrusadeHold& operator=(const CrusadeHold&) = delete;
+    // The hold goes with the CrusadeHold it is moved to: an opening keeps the one its
+    // finding took.
+    CrusadeHold(CrusadeHold&& other) noexcept;
+    CrusadeHold& operator=(CrusadeHold&& other) noexcept;
 
     // Takes the hold of the crusade of dataFile, letting go of another it has; false when
-    // another copy of the program holds it. A crusade this program holds already, and one
-    // where no hold can be had (a file system without locks, a folder where the file
-    // cannot be made), is no refusal: nothing tells of another user there.
+    // another copy of the program holds it. A crusade this program holds already (by
+    // another CrusadeHold) is no refusal, nor is one where no hold can be had (a folder
+    // where the file cannot be made, a file system without locks), which unavailable()
+    // then tells, as nothing would tell of another copy there.
     bool take(const QString& dataFile);
     // Lets the hold go and removes its file; nothing when none is held.
     void release();
     bool held() const { return lock_.held(); }
+    // Why the last take had no hold to be had: the hold's file cannot be made there and
+    // the system's reason, or the file system takes no locks. Empty when it holds the
+    // crusade or this program holds it elsewhere.
+    const QString& unavailable() const { return why_; }
+    // Whether this stands for the crusade of dataFile: it holds it, or found no hold to be
+    // had there (unavailable), and the crusade goes on without one.
+    bool isFor(const QString& dataFile) const;
 
 private:
     FileLock lock_;
     QString path_;
+    QString why_;
 };
 
 }  // namespace fennick

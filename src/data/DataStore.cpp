@@ -261,7 +261,7 @@ QByteArray NextRegNumber(App& app) {
     // number is for is kept for that.
     if (DataFileLost(app)) return number;
     try {
-        SaveHeldFile(app, OwnFile::InfoFile);
+        SaveInfoFile(app);
     } catch (const VbError&) {
         // The number is not issued: the settings stay as their file holds them.
         app.settings.ReservedNumber = before;

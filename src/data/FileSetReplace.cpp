@@ -83,8 +83,8 @@ FileResult FileSetReplace::copyAll() {
             return FileResult{err::PathFileAccess, QStringLiteral("Could not replace ") + entries_.first().to +
                                                        QStringLiteral(": ") + HeldElsewhereText(held)};
         QStringList sets;
-        if (!entries_.first().bytes) sets << entries_.first().from;
-        sets << entries_.first().to;
+        if (data != entries_.end() && !data->bytes) sets << data->from;
+        sets << held;
         for (const QString& set : sets) {
             const SetRepair repair = RecoverReplacedSet(files_, set);
             if (!repair.whole) return FileResult{err::PathFileAccess, repair.told};
@@ -132,7 +132,10 @@ FileResult FileSetReplace::putInPlace() {
         if (first.isEmpty()) first = e.to;
     }
     if (!lines.isEmpty()) {
-        const FileResult r = files_.append(journal_, lines);
+        FileResult r = files_.append(journal_, lines);
+        // The closing line once every target's line is on the disk: a list cut off while it
+        // was written is never taken for the whole set.
+        if (r.ok()) r = files_.append(journal_, JournalEnd());
         if (!r.ok()) {
             const QString written = journal_;
             removeCopies();

@@ -40,12 +40,20 @@ QStringList FilesWithBaseName(const QString& folder, const QString& base);
 // short and followed by "~" before the suffix.
 QString KeptAsideName(const QString& path, const QString& suffix);
 
+// Removes the temporary files (IsTemporaryFileOf, platform/Files.h) that a save or a copy
+// to one of targets, files of folder, left when the program was stopped before they took
+// their names. Sentences telling what was removed, and what could not be, naming whose
+// files they are ("the crusade's files"); empty when there were none.
+QString RemoveLeftTemporaries(Files& files, const QString& folder, const QStringList& targets, const QString& whose);
+
 // A set of files replaced as one (backup, restore) lies beside its targets as copies named
 // "<target>.fennick-new"; while they are being put in place, the old files are kept as
 // "<target>.fennick-old". A journal "<base>.fennick-set" in the targets' folder stands from
 // the first copy to the end: a first line (JournalHeader), for one that says what it is a
 // "kind TAB source" line (JournalOrigin), and, once the set is being put in place, each
-// target with its copy and its old file, one "target TAB copy TAB old" line each. Its
+// target with its copy and its old file, one "target TAB copy TAB old" line each, followed,
+// once every one of them is on the disk, by a closing line (JournalEnd): a list without it
+// was cut off while it was written and is never taken for the whole set. Its
 // writer holds a lock on it (platform/FileLock.h) for as long as it runs, which tells
 // whether a journal found was cut off. Journals of earlier versions name the writer's
 // process number in their first line ("pid N"); that number is not trusted, as the system
@@ -55,6 +63,7 @@ inline constexpr char kNewCopySuffix[] = ".fennick-new";
 inline constexpr char kOldFileSuffix[] = ".fennick-old";
 QString ReplaceJournalPath(const QString& target);
 QByteArray JournalHeader();
+QByteArray JournalEnd();
 
 // Whether the crusade of dataFile is on the disk: its data file is there, or the journal
 // of a replacement of its set is, which may have moved the data file aside until the
@@ -79,20 +88,25 @@ struct SetRepair {
     // what it saved could be neither put in place nor kept aside: its journal stays, so
     // that the next attempt finds it, and the set's files are not to be used meanwhile.
     bool whole = true;
+    // A sentence naming the files an earlier ending kept aside ("spring.dta.unfinished"),
+    // still there, which an opening tells each time; empty when there are none.
+    QString kept;
 };
 
-// Ends a replacement that was cut off (the program killed) in the folder of target, for
-// the set of target's base name: with a journal every target gets its old file back (a
+// Ends a replacement that was cut off (the program killed) in the folder of dataFile, for
+// the set of that data file: with a journal every target gets its old file back (a
 // target that had none is removed) and the journal goes. A rescue, or a backup or restore
 // whose source is gone, whose copies are the only copy of what it saved, is not undone
-// so: a set whose copies were all made is put in place, otherwise the files it made are
-// kept as "<file>.unfinished" and each target gets its old file back. Copies and old
+// so: a set whose list is whole and whose copies were all made is put in place; otherwise
+// nothing is removed: the files it made are kept as "<file>.unfinished" and each target
+// gets its old file back. Copies and old
 // files left without a journal are removed, and told too: without a journal the user
 // cannot know whether the replacement took effect. An old file that cannot be put back,
 // or a journal that can be neither read nor removed, leaves the set not whole. Nothing is
 // done when nothing was left, nor for a replacement this program is making. A replacement
 // another program still makes (it holds the journal's lock) is left to it, and the set,
-// not whole meanwhile, is told to be in use.
-SetRepair RecoverReplacedSet(Files& files, const QString& target);
+// not whole meanwhile, is told to be in use. The journal is read once and the folder
+// looked at once.
+SetRepair RecoverReplacedSet(Files& files, const QString& dataFile);
 
 }  // namespace fennick

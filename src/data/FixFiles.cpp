@@ -168,7 +168,7 @@ void CleanMemberList(App& app) {
     Crusade& c = app.crusade;
     if (c.MemberFileUnreadable) return;
     const QList<QByteArray> written = EntriesToWrite(c.MemberNames, c.MemberCount);
-    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveMembers(app);
     const QString path = CrusadeFilePath(app.program.DataFile, OwnFile::MemberFile);
     SequentialTextReader in;
     try {
@@ -202,7 +202,7 @@ void CleanMemberList(App& app) {
     if (kept.size() - 1 > 32767) throw VbError(err::Overflow, QStringLiteral("The member file holds too many names."));
     c.MemberNames = kept;
     c.MemberCount = qint16(kept.size() - 1);
-    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveMembers(app);
 }
 
 void ReportFailure(App& app, const VbError& e) {

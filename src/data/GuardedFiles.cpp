@@ -22,6 +22,9 @@ GuardedFiles::OwnSave::OwnSave(App& app, QList<OwnFile> kinds) : guard_(app.guar
                                   NewLine +
                                   QStringLiteral("When the crusade is closed, its files can be saved in another "
                                                  "folder."));
+    // The whole set's replacement (a restore, a rescue, the ending of one cut off) keeps
+    // the list of its files beside them too.
+    if (kinds_ == CrusadeSetKinds()) kinds_.append(OwnFile::ReplaceJournal);
     guard_.allowed_ += kinds_;
 }
 

@@ -22,7 +22,8 @@ public:
 
     // While one stands, the files of its kinds may be written: the save of the settings,
     // member or zip file, the ini file, the statistics data file, the journal's append, the
-    // data file's compaction and conversion, a restore or a rescue of the crusade's set.
+    // data file's compaction and conversion, a restore or a rescue of the crusade's set
+    // (the whole set's kinds, which take the list of its files that it keeps with them).
     // While the open data file is not the one at its path (DataFileLost), a file of the
     // crusade's set written whole from what the program holds may only be written with the
     // whole set (the rescue in another folder): one alone is refused, as a VbError thrown,

@@ -70,7 +70,7 @@ bool LoadInfoFile(App& app, QString* unreadable = nullptr);
 void ReadInfoBody(App& app, SequentialTextReader& in, int teamLines);
 
 // The whole settings file of DataFile as the current settings make it, always with 40 team
-// lines and the current version line (SaveHeldFile writes it).
+// lines and the current version line (SaveInfoFile writes it).
 QByteArray InfoFileBytes(App& app);
 // A settings file at path that could not be read is renamed before it would be written
 // over, so nothing it held is lost. Throws VbError when it cannot be renamed.

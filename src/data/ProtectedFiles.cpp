@@ -3,6 +3,7 @@
 #include "data/App.h"
 #include "data/CrusadeHold.h"
 #include "data/CrusadeSet.h"
+#include "data/FileUtil.h"
 #include "data/IniFile.h"
 #include "data/RecentFiles.h"
 #include "platform/Files.h"
@@ -30,6 +31,8 @@ QList<ProtectedFile> ProtectedFiles(const App& app) {
         for (const CrusadeFile& file : CrusadeFilesOf(dataFile)) files.append({file.kind, file.path});
         // Written over or renamed onto, it would no longer be the file this copy holds locked.
         files.append({OwnFile::CrusadeHold, CrusadeHoldPath(dataFile)});
+        // Written over, the next opening would follow what it lists onto the crusade's files.
+        files.append({OwnFile::ReplaceJournal, ReplaceJournalPath(dataFile)});
     }
     files.append({OwnFile::IniFile, IniFilePath(app)});
     if (const QString recent = RecentFilesPath(app); !recent.isEmpty()) files.append({OwnFile::RecentFiles, recent});
@@ -63,6 +66,10 @@ QString ProtectedFileText(const ProtectedFile& file) {
                 break;
             case OwnFile::CrusadeHold:
                 what = QStringLiteral("the file by which Fennick holds the open crusade");
+                break;
+            case OwnFile::ReplaceJournal:
+                what = QStringLiteral("the list by which Fennick puts the open crusade's files back after a backup, "
+                                      "restore or save cut off");
                 break;
             case OwnFile::RecentFiles:
                 what = QStringLiteral("Fennick's list of recently used files");

@@ -3,6 +3,7 @@
 #include "data/App.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
+#include "data/FileUtil.h"
 #include "data/IniFile.h"
 #include "data/LostCrusade.h"
 #include "data/StartScreen.h"
@@ -65,6 +66,16 @@ void RemoveInstallLeftovers(const QDir& program) {
     if (setup.isFile() || setup.isSymLink()) QFile::remove(setup.filePath());
 }
 
+// A save of the program's own files in its folder stopped before its file took its name
+// (a kill at Exit) left that file under its temporary name; it goes, and is told, as an
+// opening removes the crusade's. Another copy's save of them has such a name only for the
+// moment before it takes its own.
+void RemoveOwnTemporaries(App& app) {
+    const QString told = RemoveLeftTemporaries(app.files(), app.program.ProgramDir,
+                                               {IniFilePath(app), StatDataPath(app)}, QStringLiteral("its own files"));
+    if (!told.isEmpty()) app.dialogs().msgBox(told, Buttons::OK, Icon::Information);
+}
+
 // No crusade is loaded: only "New File" and "Exit" act.
 void NoFileState(App& app, StartScreen& screen) {
     screen.setText(kLastCrusadeName, QString());
@@ -88,14 +99,15 @@ QString MeetingCaption(const App& app) {
     return app.settings.CrusadeName + QStringLiteral(":  Meeting #") + Plain(app.settings.LastMeeting);
 }
 
-// Loads the crusade named by the ini file; false after telling the user why not.
-bool LoadLastCrusade(App& app) {
+// Loads the crusade named by the ini file, as FindCrusadeToOpen found it; false after
+// telling the user why not.
+bool LoadLastCrusade(App& app, const CrusadeToOpen& found) {
     BusyGuard busy(app.platform.busy);
     try {
-        return OpenCrusade(app, app.program.DataFile);
+        return OpenCrusade(app, found);
     } catch (const VbError& e) {
         app.dialogs().msgBox(CommonErrorText(e, kSourceFennick95));
-        app.dialogs().msgBox(QStringLiteral("Database: ") + app.program.DataFile +
+        app.dialogs().msgBox(QStringLiteral("Database: ") + app.program.DataFile + NewLine +
                              QStringLiteral("Info --Not Available- select another crusade"));
         return false;
     }
@@ -115,6 +127,7 @@ void PrepareProgramFolder(App& app) {
     RemoveTempFolder(app, program);
     MakeDataFolder(app, program);
     RemoveInstallLeftovers(program);
+    RemoveOwnTemporaries(app);
     app.program.DropFilterOnExit = true;
 }
 
@@ -153,7 +166,7 @@ void frmSplash_Load(App& app, StartScreen& screen, const PrinterProbe& printerIn
         return;
     }
     SetDataFile(app, found.dataFile);
-    if (!LoadLastCrusade(app)) {
+    if (!LoadLastCrusade(app, found)) {
         NoFileState(app, screen);
         return;
     }

@@ -325,7 +325,7 @@ void BringingIn::leaveOut(const QString& entry) {
 
 void BringingIn::finish() {
     writes_.step(QStringLiteral("The registration numbers given could not be kept in the settings file."), [&] {
-        if (app_.settings.ReservedNumber != reservedBefore_) SaveHeldFile(app_, OwnFile::InfoFile);
+        if (app_.settings.ReservedNumber != reservedBefore_) SaveInfoFile(app_);
     });
 }
 

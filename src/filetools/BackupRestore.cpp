@@ -431,7 +431,7 @@ void BackupFiles(App& app) {
         // The settings file names the earlier backup again.
         s.BackupPath = earlier;
         try {
-            SaveHeldFile(app, OwnFile::InfoFile);
+            SaveInfoFile(app);
         } catch (const VbError& e) {
             leftOver << QStringLiteral("The settings file could not be written again: ") + e.description();
         }

@@ -56,15 +56,15 @@ std::optional<QString> AskCrusadeFile(App& app) {
     return chosen;
 }
 
-// Opens and repairs the crusade of dataFile. False when it cannot be opened: after
+// Opens and repairs the crusade found. False when it cannot be opened: after
 // kTries failures, or at once when its settings refuse it (a conversion refused or
 // failed, which the user has been told).
-bool OpenAndRepair(App& app, const QString& dataFile) {
+bool OpenAndRepair(App& app, const CrusadeToOpen& found) {
     bool refused = false;
     const bool done = Attempt(app, [&] {
         refused = false;
         try {
-            if (!OpenCrusade(app, dataFile)) {
+            if (!OpenCrusade(app, found)) {
                 refused = true;
                 return;
             }
@@ -82,7 +82,7 @@ bool OpenAndRepair(App& app, const QString& dataFile) {
 // it cannot (it was deleted as new and empty, or fails itself) no crusade stays loaded.
 void OpenPrevious(App& app, MainScreen& form, const QString& previous) {
     const CrusadeToOpen found = FindCrusadeToOpen(app, previous);
-    if (found.exists && OpenAndRepair(app, found.dataFile)) {
+    if (found.exists && OpenAndRepair(app, found)) {
         ShowLoadedCrusade(app, form);
         return;
     }
@@ -119,7 +119,7 @@ void AfterChange(MainScreen& form) {
     form.setEnabled(QStringLiteral("mnuFilterS"), true);
 }
 
-void Reopen(App& app, MainScreen& form, const QString& dataFile) {
+void Reopen(App& app, MainScreen& form, const CrusadeToOpen& found) {
     const QString previous = app.program.DataFile;
     bool opened = false;
     {
@@ -128,7 +128,7 @@ void Reopen(App& app, MainScreen& form, const QString& dataFile) {
             KeepLoaded(app, form, previous);
             return;
         }
-        opened = OpenAndRepair(app, dataFile);
+        opened = OpenAndRepair(app, found);
         if (opened) {
             ShowLoadedCrusade(app, form);
             AddRecentFile(app, form, app.program.DataFile);
@@ -142,7 +142,8 @@ void Reopen(App& app, MainScreen& form, const QString& dataFile) {
     app.dialogs().msgBox(app.settings.CrusadeName + QStringLiteral(" Has been loaded successfully."));
 }
 
-void Create(App& app, MainScreen& form, const QString& dataFile) {
+void Create(App& app, MainScreen& form, const CrusadeToOpen& found) {
+    const QString& dataFile = found.dataFile;
     // Where files of that crusade are, the question names them.
     if (const std::optional<bool> over = AskToCreateOverCrusade(app, dataFile)) {
         if (!*over) return;
@@ -159,7 +160,7 @@ void Create(App& app, MainScreen& form, const QString& dataFile) {
         KeepLoaded(app, form, previous);
         return;
     }
-    if (!Attempt(app, [&] { CreateCrusadeLike(app, dataFile, vocabularies); })) {
+    if (!Attempt(app, [&] { CreateCrusadeLike(app, found, vocabularies); })) {
         OpenPrevious(app, form, previous);
         return;
     }
@@ -194,9 +195,9 @@ void mnuChgCr_Click(App& app, MainScreen& form) {
     }
     if (!found.usable) return;
     if (found.exists)
-        Reopen(app, form, found.dataFile);
+        Reopen(app, form, found);
     else
-        Create(app, form, found.dataFile);
+        Create(app, form, found);
 }
 
 void mnuNewCr_Click(App& app, MainScreen& form) {

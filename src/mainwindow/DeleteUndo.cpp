@@ -64,7 +64,7 @@ void AddMember(App& app, const QByteArray& entry) {
     c.MemberCount += 1;
     c.MemberNames.resize(c.MemberCount + 1);
     c.MemberNames[c.MemberCount] = entry;
-    SaveHeldFile(app, OwnFile::MemberFile);
+    SaveMembers(app);
 }
 
 // The deleted record's entry leaves the view: the entry that names it, which a view

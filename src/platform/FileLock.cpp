@@ -37,6 +37,24 @@ bool HeldHere(const FileKey& key) {
 
 }  // namespace
 
+FileLock::FileLock(FileLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      device_(other.device_),
+      inode_(other.inode_),
+      path_(std::exchange(other.path_, QString())),
+      error_(std::exchange(other.error_, QString())) {}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this == &other) return *this;
+    release();
+    fd_ = std::exchange(other.fd_, -1);
+    device_ = other.device_;
+    inode_ = other.inode_;
+    path_ = std::exchange(other.path_, QString());
+    error_ = std::exchange(other.error_, QString());
+    return *this;
+}
+
 FileLock::Outcome FileLock::take(const QString& path, Create create) {
     release();
     error_.clear();

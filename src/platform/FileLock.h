@@ -26,6 +26,9 @@ public:
     ~FileLock() { release(); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
+    // The lock goes with the FileLock it is moved to; the one moved from holds none.
+    FileLock(FileLock&& other) noexcept;
+    FileLock& operator=(FileLock&& other) noexcept;
 
     // Takes the lock of the file path names, without waiting; a FileLock holding another
     // file lets it go first. Taken only while path still names the file locked: a file

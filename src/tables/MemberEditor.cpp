@@ -147,7 +147,7 @@ void SaveMemChanges(App& app, MemberForm& form) {
     if (entry == form.OldEntry) return;
     c.MemberNames[form.CurIdx] = entry;
     form.OldEntry = entry;
-    SaveHeldFile(app, OwnFile::MemberFile, Emptied::Yes);
+    SaveMembers(app, Emptied::Yes);
 }
 
 void UpdateMemCaption(App& app, MemberForm& form) {
@@ -260,7 +260,7 @@ void btnDeleteSDA_Click(App& app, MemberForm& form) {
     c.MemberCount = qint16(c.MemberCount - 1);
     c.MemberNames.resize(c.MemberCount + 1);
     if (form.Adding) EndAdding(form);
-    SaveHeldFile(app, OwnFile::MemberFile, Emptied::Yes);
+    SaveMembers(app, Emptied::Yes);
     if (c.MemberCount == 0) {
         StartAdding(app, form);
         return;

@@ -508,7 +508,7 @@ bool SavePreferences(App& app, PreferencesForm& form) {
     // The file first: when it cannot be written the settings are put back, the boxes stay
     // marked unsaved (a Cancel then drops them) and no attendance has been erased.
     try {
-        SaveHeldFile(app, OwnFile::InfoFile);
+        SaveInfoFile(app);
     } catch (...) {
         before.restore(app);
         throw;

@@ -136,19 +136,19 @@ int main(int argc, char** argv) {
         case kSettings:
             app.settings.LastMeeting = odd ? 6 : 5;
             Say(begin);
-            SaveHeldFile(app, OwnFile::InfoFile);
+            SaveInfoFile(app);
             break;
         case kZipFile:
             app.crusade.ZipTable[1] = ZipEntry("62701", "IL", "01", "Springfield", odd ? 3 : 2);
             app.crusade.ZipCount = std::max<qint16>(app.crusade.ZipCount, 1);
             Say(begin);
-            SaveHeldFile(app, OwnFile::ZipFile);
+            SaveZips(app);
             break;
         case kMemberFile:
             app.crusade.MemberNames[1] = MemberEntry("0040", "Brown", odd ? "Anne" : "Ann");
             app.crusade.MemberCount = std::max<qint16>(app.crusade.MemberCount, 1);
             Say(begin);
-            SaveHeldFile(app, OwnFile::MemberFile);
+            SaveMembers(app);
             break;
         case kExport: {  // a note changed first, so that each export differs from the last
             if (count == 0) break;

@@ -9,6 +9,7 @@
 #include "CrusadeOnDisk.h"
 #include "FakePlatform.h"
 #include "FakeStartScreen.h"
+#include "FileSizeLimit.h"
 #include "KilledRestore.h"
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <map>
@@ -407,7 +409,8 @@ TEST(KillTest, EveryKindOfWriteSurvivesSigkill) {
 
 // The rescue of a crusade whose folder went away, killed after each of its file operations
 // in turn, into an empty folder and over a crusade of its name: once the records reached
-// the disk, the opening that follows keeps them, in the data file or under a name it tells.
+// the disk, the openings that follow keep them, in the data file or under a name each
+// tells, also after an opening killed as soon as it had kept a file aside.
 TEST(KillTest, ARescueCutOffKeepsTheOnlyCopyOfTheRecords) {
     for (const bool over : {false, true})
         for (int call = 1;; ++call) {
@@ -423,6 +426,13 @@ TEST(KillTest, ARescueCutOffKeepsTheOnlyCopyOfTheRecords) {
                 return paths;
             };
             if (holding().isEmpty()) continue;  // killed before the records reached the disk
+            InChildWithFileSizeLimit(qint64(1) << 40, [&] {
+                t.files.afterCall = [](const QString& call) {
+                    if (call.contains(QStringLiteral(".unfinished"))) ::_exit(0);
+                };
+                FindCrusadeToOpen(t.app, k.target);
+                return QByteArray();
+            });
             TestApp o;
             FindCrusadeToOpen(o.app, k.target);
             const QString told = o.dialogs.messages().join(u'|');

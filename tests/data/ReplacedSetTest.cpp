@@ -11,6 +11,10 @@
 #include "data/CrusadeHold.h"
 #include "data/CrusadeSet.h"
 #include "data/FileUtil.h"
+#include "data/IniFile.h"
+#include "data/ProtectedFiles.h"
+#include "data/SideFiles.h"
+#include "data/StartUp.h"
 #include "platform/ErrorNumbers.h"
 #include "platform/FileLock.h"
 #include "platform/Files.h"
@@ -187,39 +191,50 @@ TEST(ReplacedSet, LeftoversWithoutAListGoForTheirOwnCrusadeOnly) {
 }
 
 // A save of each of the crusade's files, and a copy of each beside it as a replacement
-// makes, killed between the new file's temporary name and its own: the opening removes
-// what they left and names it, and leaves every other name alone.
+// makes, killed between the new file's temporary name and its own, and a save of the
+// program's own files so killed at Exit: the opening and the next start remove what they
+// left and name it, and leave every other name alone. Until then a save of the same file
+// (another copy's) goes on beside what was left.
 TEST(ReplacedSet, TemporariesThatAKilledSaveLeftGoAtTheOpening) {
     TestApp t;
     CrusadeSpec spec;
     spec.records = {Person("0012", "Mary", "Smith")};
     const QString dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), spec);
     const QStringList others = {"spring.dta.backup", "spring.inf.fennick-temp-AbCdE", "autumn.inf.fennick-temp-AbCdEf",
-                                "spring.txt.fennick-temp-AbCdEf"};
+                                "spring.txt.fennick-temp-AbCdEf", "../Fennick.ini.backup"};
     for (const QString& name : others) WriteFileBytes(t.path("data/" + name), "not a save's");
-    const QStringList before = QDir(t.path("data")).entryList(QDir::Files);
-    for (const CrusadeFile& f : CrusadeFilesOf(dataFile))
+    WriteIni(t, dataFile);
+    const auto listed = [&] { return QDir(t.path("")).entryList(QDir::Files) + QDir(t.path("data")).entryList(QDir::Files); };
+    const QStringList before = listed();
+    QStringList saved = {IniFilePath(t.app), StatDataPath(t.app)};  // the program's own, never copied
+    for (const CrusadeFile& f : CrusadeFilesOf(dataFile)) saved << f.path;
+    for (const QString& path : saved)
         for (const bool copy : {false, true}) {
+            if (copy && saved.indexOf(path) < 2) continue;
             const auto left = InChildWithFileSizeLimit(qint64(1) << 40, [&] {
                 QtFiles files;
                 files.setFaults({[](QtFiles::Step step) { return step == QtFiles::Step::Rename ? (::_exit(0), 0) : 0; },
                                  true});
                 if (copy)
-                    files.copy(dataFile, NameBeside(f.path, QLatin1String(kNewCopySuffix)));
+                    files.copy(dataFile, NameBeside(path, QLatin1String(kNewCopySuffix)));
                 else
-                    files.save(f.path, "new");
+                    files.save(path, "new");
                 return QByteArray("not killed");
             });
             EXPECT_EQ(left.value_or("crashed"), QByteArray());
         }
-    QStringList made = QDir(t.path("data")).entryList(QDir::Files);
+    QStringList made = listed();
     for (const QString& name : before) made.removeOne(name);
-    ASSERT_EQ(made.size(), 2 * std::size(kCrusadeSet));
+    ASSERT_EQ(made.size(), 2 * std::size(kCrusadeSet) + 2);
+    QtFiles named;
+    named.setFaults({nullptr, true});
+    EXPECT_TRUE(named.save(IniFilePath(t.app), "saved meanwhile").ok());
 
     ASSERT_TRUE(OpenCrusade(t.app, dataFile));
-    EXPECT_EQ(QDir(t.path("data")).entryList(QDir::Files), before);
-    ASSERT_EQ(t.dialogs.messages().size(), 1);
-    for (const QString& name : made) EXPECT_TRUE(t.dialogs.messages()[0].contains(name)) << name.toStdString();
+    PrepareProgramFolder(t.app);
+    EXPECT_EQ(listed(), before);
+    ASSERT_EQ(t.dialogs.messages().size(), 2);
+    for (const QString& name : made) EXPECT_TRUE(t.dialogs.messages().join(u'|').contains(name)) << name.toStdString();
 }
 
 // An old file that cannot be put back stays, with the list naming it, for the next
@@ -268,4 +283,57 @@ TEST(ReplacedSet, AnOnlyCopyCutOffBeforeAllItsFilesKeepsTheFilesItReplaced) {
     EXPECT_EQ(ReadFileBytes(dta + ".unfinished"), "new");
     EXPECT_EQ(QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"spring.dta", "spring.dta.unfinished", "spring.inf"}));
+}
+
+// A crusade saved by its closing over another crusade "spring", cut off: its copies are
+// the only copy of what it saved. The opening puts them in place only from a list known
+// whole; otherwise it keeps every copy, one still under its temporary name too, as
+// ".unfinished", names each, and leaves the crusade there as it was.
+TEST(ReplacedSet, AnOnlyCopyIsPutInPlaceFromAWholeListAndOtherwiseKept) {
+    const struct {
+        const char* name;
+        int listed;      // target lines written
+        bool whole;      // the closing line written
+        bool temporary;  // the data file's copy still under its temporary name
+    } rows[] = {
+        {"list cut after two lines", 2, false, false},
+        {"list whole", 4, true, false},
+        {"copies being made", 0, false, true},
+    };
+    const OwnFile kinds[] = {OwnFile::DataFile, OwnFile::InfoFile, OwnFile::MemberFile, OwnFile::ZipFile};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TestApp t;
+        CrusadeSpec there, saved;
+        there.records = {Person("0020", "Other", "Person")};
+        there.members = {MemberEntry("0050", "Stone", "Eve")};
+        there.zips = {ZipEntry("62702", "IL", "04", "Springfield", 1)};
+        saved.records = {Person("0012", "Mary", "Smith"), Person("0013", "John", "Adams")};
+        saved.members = {MemberEntry("0040", "Brown", "Ann")};
+        saved.zips = {ZipEntry("62701", "IL", "03", "Springfield", 2)};
+        const QString dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), there);
+        const QString lost = WriteCrusade(t, t.path("lost"), QStringLiteral("spring"), saved);
+        QByteArray list = JournalHeader() + '\n' + JournalOrigin(SetKind::Rescue, lost) + '\n';
+        QMap<QString, QByteArray> after;  // each file of the folder afterwards
+        for (int i = 0; i < 4; ++i) {
+            const QString to = CrusadeFilePath(dataFile, kinds[i]), copy = to + kNewCopySuffix;
+            const QByteArray bytes = ReadFileBytes(CrusadeFilePath(lost, kinds[i]));
+            WriteFileBytes(row.temporary && i == 0 ? copy + ".fennick-temp-AbCdEf" : copy, bytes);
+            if (i < row.listed) list += (to + u'\t' + copy + u'\t' + to + kOldFileSuffix).toUtf8() + '\n';
+            after[QFileInfo(to).fileName()] = row.whole ? bytes : ReadFileBytes(to);
+            if (!row.whole) after[QFileInfo(to).fileName() + ".unfinished"] = bytes;
+        }
+        if (row.whole) list += JournalEnd();
+        WriteFileBytes(ReplaceJournalPath(dataFile), list);
+
+        ASSERT_TRUE(OpenCrusade(t.app, dataFile)) << t.dialogs.messages().join(u'|').toStdString();
+        const QDir folder(t.path("data"));
+        for (const QString& name : folder.entryList(QDir::Files)) {
+            EXPECT_EQ(ReadFileBytes(folder.filePath(name)), after.take(name)) << name.toStdString();
+            if (name.endsWith(".unfinished")) {
+                EXPECT_TRUE(t.dialogs.messages().join(u'|').contains(folder.filePath(name))) << name.toStdString();
+            }
+        }
+        EXPECT_TRUE(after.isEmpty()) << after.keys().join(' ').toStdString();
+    }
 }

@@ -94,10 +94,10 @@ TEST(SequentialTextTest, EveryLineSurvivesALoadAndSaveWhateverItsEndsAndCtrlZ) {
         // The ini file comes last: loading it makes its data file the open one.
         std::vector<FileKind> kinds = {
             {"settings", t.path("spring.inf"), SettingsFileLines(), [&] { LoadInfoFile(app); },
-             [&] { SaveHeldFile(app, OwnFile::InfoFile); }},
+             [&] { SaveInfoFile(app); }},
             {"member", t.path("spring.mem"), members, [&] { LoadMembers(app); },
-             [&] { SaveHeldFile(app, OwnFile::MemberFile); }},
-            {"zip", t.path("spring.zps"), zips, [&] { LoadZips(app); }, [&] { SaveHeldFile(app, OwnFile::ZipFile); }},
+             [&] { SaveMembers(app); }},
+            {"zip", t.path("spring.zps"), zips, [&] { LoadZips(app); }, [&] { SaveZips(app); }},
             {"ini", t.path("Fennick.ini"), {named, "Available", "-1 ", " 1.5 ", "-0.25 "}, [&] { LoadIniFile(app); },
              [&] { SaveIniFile(app); }},
         };

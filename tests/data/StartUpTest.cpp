@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -173,6 +174,23 @@ TEST_F(StartUpTest, ACrusadeThatCannotBeLoadedLeavesTheNoFileState) {
     load();
     EXPECT_FALSE(t.dialogs.pending());
     EXPECT_GE(t.dialogs.messages().size(), 2);
+    expectNoFileState();
+
+    // A data file that cannot be opened for writing, as on a disk that takes no writes
+    // (here: a program running from it), is named apart from the words after it.
+    const QString winter = WriteCrusade(t, t.path("data"), QStringLiteral("winter"), CrusadeSpec{});
+    QFile::remove(winter);
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), winter));
+    QProcess running;
+    running.start(winter, {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted());
+    WriteIni(t, winter);
+    t.dialogs.clear();
+    load();
+    running.kill();
+    running.waitForFinished();
+    EXPECT_EQ(t.dialogs.messages().value(t.dialogs.messages().size() - 1).toStdString(),
+              ("Database: " + winter + "\r\nInfo --Not Available- select another crusade").toStdString());
     expectNoFileState();
 }
 

@@ -570,9 +570,9 @@ TEST(BackupRestoreTest, ACutOffReplacementIsUndoneOrKeptAndTold) {
                     copies += copy;
                     placed += place;
                     // The journal's first lines are written before the first copy, its targets
-                    // once every copy is made.
+                    // once every copy is made, and then its closing line.
                     listed += journal && call.startsWith("append");
-                    const bool reached[] = {copy, journal && call.startsWith("append") && listed == 2, place,
+                    const bool reached[] = {copy, journal && call.startsWith("append") && listed == 3, place,
                                             place && placed == copies, journal && call.startsWith("remove")};
                     if (reached[point]) std::_Exit(0);
                 };

@@ -97,8 +97,9 @@ TEST(CrusadeFileCommands, RunWhileTheDataFileIsInItsPlace) {
 }
 
 // Each command run while another copy of the program has the crusade of the backup folder
-// open, by a user who takes what every file dialog proposes, the backup there for a file
-// to read, and answers Yes or OK (a dialog offered again is cancelled): none writes that crusade's files, and one that would tells why.
+// open, by its data file's name in capitals, by a user who takes what every file dialog
+// proposes, the backup there for a file to read, and answers Yes or OK (a dialog offered
+// again is cancelled): none writes that crusade's files, and one that would tells why.
 TEST(CrusadeFileCommands, LeaveACrusadeOpenInAnotherCopyAlone) {
     for (const CrusadeFileCommand& command : CrusadeFileCommands()) {
         SCOPED_TRACE(command.item);
@@ -120,7 +121,7 @@ TEST(CrusadeFileCommands, LeaveACrusadeOpenInAnotherCopyAlone) {
                                        : QDir(shown.file.initialDir).filePath(shown.file.fileName));
         };
         const FolderFiles before = FilesIn(w.t.path(QStringLiteral("backup")));
-        const HeldInAnotherCopy other(held);
+        const HeldInAnotherCopy other(w.backup(QStringLiteral("SPRING.DTA")));
 
         RunCrusadeFileCommand(w.app, w.screen, command);
 

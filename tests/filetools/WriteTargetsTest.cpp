@@ -6,6 +6,7 @@
 #include "RecordBuilder.h"
 #include "data/CrusadeHold.h"
 #include "data/Errors.h"
+#include "data/FileUtil.h"
 #include "data/IniFile.h"
 #include "data/ProtectedFiles.h"
 #include "data/RecentFiles.h"
@@ -45,7 +46,8 @@ struct Guarded {
         std::map<QString, std::optional<QByteArray>> out;
         for (const QString& p : {app.program.DataFile, path("views.inf"), path("views.mem"), path("views.zps"),
                                  path("views_prayer.txt"), IniFilePath(app), RecentFilesPath(app), StatDataPath(app),
-                                 path("VIEWS.DTA"), CrusadeHoldPath(app.program.DataFile)})
+                                 path("VIEWS.DTA"), CrusadeHoldPath(app.program.DataFile),
+                                 ReplaceJournalPath(app.program.DataFile)})
             out[p] = QFileInfo::exists(p) ? std::optional(ReadFileBytes(p)) : std::nullopt;
         out[QStringLiteral("link")] = QFile::symLinkTarget(path("link.txt")).toUtf8();
         return out;
@@ -78,6 +80,8 @@ const TargetRow kTargets[] = {
     {"PrayerJournal", Beside("views_prayer.txt"), nullptr, "the open crusade's prayer request journal"},
     {"Hold", [](const Guarded& g) { return CrusadeHoldPath(g.app.program.DataFile); }, nullptr,
      "the file by which Fennick holds the open crusade"},
+    {"ReplaceJournal", [](const Guarded& g) { return ReplaceJournalPath(g.app.program.DataFile); }, nullptr,
+     "the list by which Fennick puts the open crusade's files back after a backup, restore or save cut off"},
     {"IniFile", [](const Guarded& g) { return IniFilePath(g.app); }, nullptr, "Fennick's own settings file"},
     {"RecentFiles", [](const Guarded& g) { return RecentFilesPath(g.app); }, nullptr,
      "Fennick's list of recently used files"},

@@ -2,21 +2,14 @@
 
 #include "RecordBuilder.h"
 #include "data/CrusadeFiles.h"
-#include "data/CrusadeHold.h"
 #include "data/InfoFile.h"
 #include "data/IniFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/file.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fennick::test {
 
@@ -63,38 +56,36 @@ QList<QByteArray> FileLines(const QString& path) {
     return lines;
 }
 
-HeldInAnotherCopy::HeldInAnotherCopy(const QString& dataFile) {
-    const QByteArray path = QFile::encodeName(CrusadeHoldPath(dataFile));
-    int ready[2];
-    if (::pipe(ready) != 0) {
-        ADD_FAILURE() << "no pipe";
-        return;
+HeldInAnotherCopy::HeldInAnotherCopy(const QString& dataFile, bool expectHeld)
+    : process_(std::make_unique<QProcess>()) {
+    process_->start(QStringLiteral(FENNICK_OTHER_COPY), {dataFile});
+    QByteArray said;
+    while (!said.contains('\n') && process_->waitForReadyRead(20000)) said += process_->readAllStandardOutput();
+    held_ = said == "held\n";
+    if (expectHeld) {
+        EXPECT_TRUE(held_) << "the other copy does not hold " << dataFile.toStdString() << ": " << said.constData();
     }
-    pid_ = ::fork();
-    if (pid_ == 0) {
-        // Only calls a child of a threaded program may make. The parent's files close, so
-        // that no lock of the parent stays with the child.
-        for (int fd = 3; fd < 1024; ++fd)
-            if (fd != ready[1]) ::close(fd);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // a test that ends part way leaves no copy
+}
 
-        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-        const char held = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
-        [[maybe_unused]] const ssize_t told = ::write(ready[1], &held, 1);
-        for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char held = 0;
-    const bool told = pid_ > 0 && ::read(ready[0], &held, 1) == 1;
-    ::close(ready[0]);
-    EXPECT_TRUE(told && held == 'y') << "the other copy does not hold " << path.constData();
+HeldInAnotherCopy::~HeldInAnotherCopy() {
+    kill();
 }
 
 void HeldInAnotherCopy::kill() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGKILL);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
+    if (process_->state() == QProcess::NotRunning) return;
+    process_->kill();
+    process_->waitForFinished();
+}
+
+void HeldInAnotherCopy::close() {
+    process_->closeWriteChannel();
+    if (!process_->waitForFinished()) kill();
+}
+
+bool AnotherCopyCanHold(const QString& dataFile) {
+    HeldInAnotherCopy other(dataFile, false);
+    other.close();
+    return other.held();
 }
 
 }  // namespace fennick::test

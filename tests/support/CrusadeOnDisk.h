@@ -9,6 +9,10 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
+class QProcess;
+
 namespace fennick::test {
 
 struct CrusadeSpec {
@@ -34,19 +38,29 @@ QList<QByteArray> FileLines(const QString& path);
 
 namespace fennick::test {
 
-// Another copy of the program with the crusade of dataFile open: a child process holding
-// the crusade as an opening does, until it is killed (as the destructor does).
+// Another copy of the program with the crusade of dataFile open: a process of its own that
+// takes the crusade's hold with the program's own CrusadeHold, as an opening does, and
+// keeps it until it is killed (as the destructor does). Unless asked not to, the test
+// fails when it does not get the hold.
 class HeldInAnotherCopy {
 public:
-    explicit HeldInAnotherCopy(const QString& dataFile);
-    ~HeldInAnotherCopy() { kill(); }
+    explicit HeldInAnotherCopy(const QString& dataFile, bool expectHeld = true);
+    ~HeldInAnotherCopy();
     HeldInAnotherCopy(const HeldInAnotherCopy&) = delete;
     HeldInAnotherCopy& operator=(const HeldInAnotherCopy&) = delete;
-    // Kills the child with SIGKILL and waits for its end.
+    bool held() const { return held_; }
+    // Kills the process with SIGKILL and waits for its end.
     void kill();
+    // Has the process let the hold go, as a copy closing the crusade does, and end.
+    void close();
 
 private:
-    int pid_ = -1;
+    std::unique_ptr<QProcess> process_;
+    bool held_ = false;
 };
+
+// Whether another copy of the program could hold the crusade of dataFile now; it lets the
+// hold go again at once.
+bool AnotherCopyCanHold(const QString& dataFile);
 
 }  // namespace fennick::test

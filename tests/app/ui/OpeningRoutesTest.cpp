@@ -9,6 +9,7 @@
 #include "RecordBuilder.h"
 #include "app/ui/ProgramWindows.h"
 #include "data/CrusadeFiles.h"
+#include "data/CrusadeHold.h"
 #include "data/FileUtil.h"
 #include "data/SideFiles.h"
 #include "data/frmSplashControls.h"
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 using namespace fennick;
@@ -115,15 +117,17 @@ TEST(OpeningRoutes, EachEndsARestoreCutOffBeforeItLooksForTheDataFile) {
 }
 
 // While another copy of the program has the crusade open, every route tells so in words
-// and leaves it alone: not even the restore cut off in it is ended. Once that copy is
-// killed, the same route opens it.
+// and leaves it alone: not even the restore cut off in it is ended, whatever the letter
+// case by which that copy named it. Once that copy is killed, the same route opens it.
 TEST(OpeningRoutes, EachLeavesACrusadeOpenInAnotherCopyAlone) {
     for (const QString& command : CrusadeOpeningCommands()) {
         SCOPED_TRACE(command.toStdString());
         TestApp t;
         const KilledRestores world(t);
         {
-            const HeldInAnotherCopy spring(world.spring.dataFile), summer(world.summer.dataFile);
+            const QFileInfo summerFile(world.summer.dataFile);
+            const HeldInAnotherCopy spring(world.spring.dataFile),
+                summer(QDir(summerFile.path()).filePath(summerFile.fileName().toUpper()));
             RunOpeningCommand(t, command, world.autumn);
             EXPECT_FALSE(t.dialogs.messages().filter("is open in another copy of Fennick.").isEmpty())
                 << t.dialogs.messages().join(" / ").toStdString();
@@ -136,6 +140,76 @@ TEST(OpeningRoutes, EachLeavesACrusadeOpenInAnotherCopyAlone) {
         t.dialogs.clear();
         EXPECT_TRUE(RunOpeningCommand(t, command, world.autumn)) << t.dialogs.messages().join(" / ").toStdString();
         ExpectOpenedAsBeforeTheRestore(t, world);
+    }
+}
+
+// Every route holds the crusade it opens, or makes, so that another copy of the program
+// (a process of its own) cannot have it until it is closed, and holds it from the moment
+// it looks for it: a question asked before a new crusade is made finds it held already.
+// Where no hold can be had (its file cannot be made), the route asks first, Enter leaves
+// the crusade closed, and Yes opens it.
+TEST(OpeningRoutes, EachHoldsWhatItOpensOrMakesUntilItIsClosed) {
+    for (const QString& command : CrusadeOpeningCommands()) {
+        SCOPED_TRACE(command.toStdString());
+        TestApp t;
+        CrusadeSpec spec;
+        spec.records = {Person("0012", "Mary", "Smith")};
+        const QString spring = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), spec);
+        const QString autumn = WriteCrusade(t, t.path("data"), QStringLiteral("autumn"), CrusadeSpec{});
+        WriteIni(t, spring);
+        for (int i = 1; i <= 4; ++i)
+            t.store.save(QStringLiteral("MDINote"), QStringLiteral("Recent Files"),
+                         QStringLiteral("RecentFile%1").arg(i), spring);
+        QString chosen = spring;
+        bool dialog = false;  // the route lets the user choose
+        QStringList heldWhileAsked;
+        t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+            if (shown.kind == FakeDialogs::Kind::Open) {
+                dialog = true;
+                t.dialogs.choose(chosen);
+            } else if (shown.buttons != Buttons::OK && chosen != spring && !AnotherCopyCanHold(chosen)) {
+                heldWhileAsked << shown.text;
+            }
+        };
+        bool yes = false;  // Yes to going on without a hold, where Enter answers No
+        const QString unheld = "Fennick cannot hold the crusade \"spring\" in " + t.path("data") +
+                               " for this copy alone: its file .spring.open-in-fennick cannot be made there: " +
+                               qt_error_string(EISDIR);
+        t.dialogs.answerBy([&](const FakeDialogs::Shown& shown) {
+            return (yes && shown.text.startsWith(unheld)) || shown.defaultButton == 1 ? AnsYes : AnsNo;
+        });
+
+        // The hold's file cannot be made: a folder stands in its place.
+        ASSERT_TRUE(QDir().mkpath(CrusadeHoldPath(spring)));
+        for (const bool answer : {false, true}) {
+            yes = answer;
+            t.dialogs.clear();
+            RunOpeningCommand(t, command, autumn);
+            EXPECT_TRUE(std::any_of(t.dialogs.shown().begin(), t.dialogs.shown().end(), [&](const auto& s) {
+                return s.text.startsWith(unheld) && s.defaultButton == 2;
+            })) << t.dialogs.messages().join(" / ").toStdString();
+            EXPECT_EQ(t.app.program.DataFile == spring && t.app.crusade.file.isOpen(), yes);
+        }
+        CloseCrusade(t.app);
+        ForgetCrusade(t.app);
+        ASSERT_TRUE(QDir().rmdir(CrusadeHoldPath(spring)));
+
+        yes = false;
+        RunOpeningCommand(t, command, autumn);
+        ASSERT_TRUE(t.app.program.DataFile == spring && t.app.crusade.file.isOpen())
+            << t.dialogs.messages().join(" / ").toStdString();
+        EXPECT_FALSE(AnotherCopyCanHold(spring));
+        CloseCrusade(t.app);
+        EXPECT_TRUE(AnotherCopyCanHold(spring));
+        ForgetCrusade(t.app);
+        if (!dialog) continue;
+
+        chosen = t.path("data/winter.dta");
+        RunOpeningCommand(t, command, autumn);
+        ASSERT_TRUE(t.app.program.DataFile == chosen && t.app.crusade.file.isOpen())
+            << t.dialogs.messages().join(" / ").toStdString();
+        EXPECT_FALSE(heldWhileAsked.isEmpty()) << "no question found the new crusade held";
+        EXPECT_FALSE(AnotherCopyCanHold(chosen));
     }
 }
 
