@@ -1,8 +1,10 @@
 // Every command of the program's windows that prints, found in the windows themselves (a
 // menu item or a button that names printing, or an item of a menu that does): run against
 // a PDF file on a full disk, the error names the file and the reason, nothing follows it,
-// and the file printed there before stays as it was; run over names alike in their first
-// twenty letters, each name printed reads as itself and no other of its kind.
+// and the file printed there before stays as it was; run against a printer that takes no
+// job, the printer and the reason are told and nothing is marked as printed; run over
+// names alike in their first twenty letters, each name printed reads as itself and no
+// other of its kind.
 
 #include "AlikeNames.h"
 #include "CrusadeOnDisk.h"
@@ -171,8 +173,8 @@ struct Program {
         s.lastMeeting = o.lastMeeting;
         s.zips = {"62704     IL05Springfield       3"};
         s.members = {MemberEntry("0301", "Baker", "Ruth")};
-        const QString file = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), s);
-        EXPECT_TRUE(OpenCrusade(app, file));
+        dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), s);
+        EXPECT_TRUE(OpenCrusade(app, dataFile));
         if (o.prepare) o.prepare(app);
         IndexAlpha(app);
         windows = std::make_unique<ProgramWindows>(app);
@@ -207,6 +209,7 @@ struct Program {
     std::unique_ptr<QtPrinter> printer;
     TestApp t;
     App& app = t.app;
+    QString dataFile;
     std::unique_ptr<ProgramWindows> windows;
 };
 
@@ -316,6 +319,78 @@ TEST(PrintCommands, EveryPrintCommandTellsTheFileAndTheReasonAndKeepsTheEarlierF
     }
     // Every window, and every further printout, whose commands name printing prints.
     EXPECT_EQ(printed, named);
+}
+
+// Every command that prints, to a printer whose queue takes the job and to one that takes
+// none (the print system says so beforehand, or refuses the job itself): a printout taken
+// went to the print system; one not taken is told once, last, with the printer's name and
+// the print system's reason, and nothing of the crusade is marked as printed.
+TEST(PrintCommands, APrintoutIsDoneOnlyWhenThePrinterTakesIt) {
+    const ModalAnswers modals;
+    Program::Options options;
+    options.realPrinter = false;
+    const QList<Found> found = FoundPrintCommands(options);
+    ASSERT_FALSE(found.isEmpty());
+    PrinterChoice frontDesk;
+    frontDesk.printerName = QStringLiteral("Front Desk");
+    const struct {
+        const char* name;
+        std::function<void(FakePrintSystem&)> script;
+        const char* told;  // empty: taken
+    } runs[] = {
+        {"taken", [](FakePrintSystem&) {}, ""},
+        {"not accepting jobs",
+         [](FakePrintSystem& s) {
+             s.state.acceptingJobs = false;
+             s.state.message = QStringLiteral("Out for repair");
+         },
+         "The printer \"Front Desk\" does not accept jobs: Out for repair. Nothing was printed."},
+        {"job refused",
+         [](FakePrintSystem& s) { s.refuseJobs = QStringLiteral("Destination \"Front Desk\" is not accepting jobs."); },
+         "The printer \"Front Desk\" did not take the job: Destination \"Front Desk\" is not accepting jobs. Nothing "
+         "was printed."},
+    };
+    QStringList marking;  // commands whose printout, once taken, changed the crusade's records
+    for (const Found& f : found) {
+        for (const auto& run : runs) {
+            SCOPED_TRACE((f.trace() + QLatin1Char(' ') + QLatin1String(run.name)).toStdString());
+            options.only = f.window;
+            Program p(options);
+            QObject* command = ReachCommand(p, f);
+            ASSERT_NE(command, nullptr);
+            run.script(p.t.printer.queues);
+            const QByteArray before = ReadFileBytes(p.dataFile);
+            int printerDialogs = 0;
+            p.t.dialogs.clear();
+            p.t.dialogs.otherwise(AnsYes);
+            p.t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+                if (shown.kind == FakeDialogs::Kind::Printer) {
+                    ++printerDialogs;
+                    p.t.dialogs.print(frontDesk);
+                } else if (shown.kind == FakeDialogs::Kind::Input) {
+                    p.t.dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("1") : shown.defaultText);
+                }
+            };
+            RunCommand(command);
+            p.t.dialogs.onShow = nullptr;
+            if (printerDialogs == 0) continue;
+            const bool changed = ReadFileBytes(p.dataFile) != before;
+            if (!*run.told) {
+                EXPECT_FALSE(p.t.printer.documents().isEmpty());
+                EXPECT_EQ(p.t.printer.queues.taken.size(), p.t.printer.documents().size());
+                if (changed) marking << f.command;
+                continue;
+            }
+            const QString told = CommonErrorText(VbError(err::PrinterError, QString::fromUtf8(run.told)), kSourceFennick95);
+            EXPECT_EQ(p.t.dialogs.messages().count(told), 1) << p.t.dialogs.messages().join(" / ").toStdString();
+            ASSERT_FALSE(p.t.dialogs.shown().empty());
+            EXPECT_EQ(p.t.dialogs.shown().back().text.toStdString(), told.toStdString());
+            EXPECT_TRUE(p.t.printer.documents().isEmpty());
+            EXPECT_FALSE(changed);
+        }
+    }
+    // The interest cards mark what they printed.
+    EXPECT_TRUE(marking.contains(QStringLiteral("mnuICard"))) << marking.join(u' ').toStdString();
 }
 
 TEST(PrintCommands, EveryNameReadsAsItselfAndNoOtherOfItsKind) {
