@@ -255,6 +255,26 @@ void RunCommand(QObject* command) {
     QCoreApplication::processEvents();
 }
 
+// Runs command as a person who prints would answer it: Yes to every question, the printer
+// dialog with printer, a text asked for as offered (or "1"). Returns how many printer
+// dialogs it showed.
+int RunPrinting(FakeDialogs& dialogs, QObject* command, const PrinterChoice& printer) {
+    int printerDialogs = 0;
+    dialogs.clear();
+    dialogs.otherwise(AnsYes);
+    dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+        if (shown.kind == FakeDialogs::Kind::Printer) {
+            ++printerDialogs;
+            dialogs.print(printer);
+        } else if (shown.kind == FakeDialogs::Kind::Input) {
+            dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("1") : shown.defaultText);
+        }
+    };
+    RunCommand(command);
+    dialogs.onShow = nullptr;
+    return printerDialogs;
+}
+
 // The command found, in its window of p brought to the printout it was found in.
 QObject* ReachCommand(Program& p, const Found& f) {
     QWidget* window = p.window(f.window);
@@ -285,19 +305,7 @@ TEST(PrintCommands, EveryPrintCommandTellsTheFileAndTheReasonAndKeepsTheEarlierF
         PrinterChoice toFile;
         toFile.toPdf = true;
         toFile.pdfPath = pdf;
-        int printerDialogs = 0;
-        p.t.dialogs.clear();
-        p.t.dialogs.otherwise(AnsYes);
-        p.t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
-            if (shown.kind == FakeDialogs::Kind::Printer) {
-                ++printerDialogs;
-                p.t.dialogs.print(toFile);
-            } else if (shown.kind == FakeDialogs::Kind::Input) {
-                p.t.dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("1") : shown.defaultText);
-            }
-        };
-        RunCommand(command);
-        p.t.dialogs.onShow = nullptr;
+        const int printerDialogs = RunPrinting(p.t.dialogs, command, toFile);
 
         const QString where = f.window + QLatin1Char(' ') + f.before;
         named.insert(where);
@@ -360,20 +368,7 @@ TEST(PrintCommands, APrintoutIsDoneOnlyWhenThePrinterTakesIt) {
             ASSERT_NE(command, nullptr);
             run.script(p.t.printer.queues);
             const QByteArray before = ReadFileBytes(p.dataFile);
-            int printerDialogs = 0;
-            p.t.dialogs.clear();
-            p.t.dialogs.otherwise(AnsYes);
-            p.t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
-                if (shown.kind == FakeDialogs::Kind::Printer) {
-                    ++printerDialogs;
-                    p.t.dialogs.print(frontDesk);
-                } else if (shown.kind == FakeDialogs::Kind::Input) {
-                    p.t.dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("1") : shown.defaultText);
-                }
-            };
-            RunCommand(command);
-            p.t.dialogs.onShow = nullptr;
-            if (printerDialogs == 0) continue;
+            if (RunPrinting(p.t.dialogs, command, frontDesk) == 0) continue;
             const bool changed = ReadFileBytes(p.dataFile) != before;
             if (!*run.told) {
                 EXPECT_FALSE(p.t.printer.documents().isEmpty());
