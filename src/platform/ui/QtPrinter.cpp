@@ -150,6 +150,7 @@ void QtPrinter::deliver(const PrintedDocument& doc) {
         if (j.printsPage(p)) pages << p;
     if (pages.isEmpty()) return;  // no page of the document is among those chosen
     const int copies = std::max(1, j.copies);
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
 
     // The document is made in memory, whole: a file is saved only once it is complete, and
     // a printer gets it as one job that the print system takes or refuses.
@@ -161,7 +162,7 @@ void QtPrinter::deliver(const PrintedDocument& doc) {
             writer.setResolution(kDpi);
             writer.setTitle(QStringLiteral("Fennick"));
             writer.setCreator(QStringLiteral("Fennick"));
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+            writer.setPageLayout(letter);
             PaintPages(writer, doc, pages, copies);
         }
         return pdf.data();
