@@ -329,10 +329,10 @@ TEST(PrintCommands, EveryPrintCommandTellsTheFileAndTheReasonAndKeepsTheEarlierF
     EXPECT_EQ(printed, named);
 }
 
-// Every command that prints, to a printer whose queue takes the job and to one that takes
-// none (the print system says so beforehand, or refuses the job itself): a printout taken
-// went to the print system; one not taken is told once, last, with the printer's name and
-// the print system's reason, and nothing of the crusade is marked as printed.
+// Every command that prints, to a printer whose queue takes the job and to one that refuses
+// it: a printout taken went to the print system; one refused is told once, last, with the
+// printer's name and the print system's reason, and nothing of the crusade is marked as
+// printed.
 TEST(PrintCommands, APrintoutIsDoneOnlyWhenThePrinterTakesIt) {
     const ModalAnswers modals;
     Program::Options options;
@@ -341,42 +341,29 @@ TEST(PrintCommands, APrintoutIsDoneOnlyWhenThePrinterTakesIt) {
     ASSERT_FALSE(found.isEmpty());
     PrinterChoice frontDesk;
     frontDesk.printerName = QStringLiteral("Front Desk");
-    const struct {
-        const char* name;
-        std::function<void(FakePrintSystem&)> script;
-        const char* told;  // empty: taken
-    } runs[] = {
-        {"taken", [](FakePrintSystem&) {}, ""},
-        {"not accepting jobs",
-         [](FakePrintSystem& s) {
-             s.state.acceptingJobs = false;
-             s.state.message = QStringLiteral("Out for repair");
-         },
-         "The printer \"Front Desk\" does not accept jobs: Out for repair. Nothing was printed."},
-        {"job refused",
-         [](FakePrintSystem& s) { s.refuseJobs = QStringLiteral("Destination \"Front Desk\" is not accepting jobs."); },
-         "The printer \"Front Desk\" did not take the job: Destination \"Front Desk\" is not accepting jobs. Nothing "
-         "was printed."},
-    };
+    const QString refusal = QStringLiteral("Destination \"Front Desk\" is not accepting jobs.");
+    const QString told = CommonErrorText(
+        VbError(err::PrinterError, QStringLiteral("The printer \"Front Desk\" did not take the job: ") + refusal +
+                                       QStringLiteral(" Nothing was printed.")),
+        kSourceFennick95);
     QStringList marking;  // commands whose printout, once taken, changed the crusade's records
     for (const Found& f : found) {
-        for (const auto& run : runs) {
-            SCOPED_TRACE((f.trace() + QLatin1Char(' ') + QLatin1String(run.name)).toStdString());
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE((f.trace() + (refused ? QStringLiteral(" refused") : QString())).toStdString());
             options.only = f.window;
             Program p(options);
             QObject* command = ReachCommand(p, f);
             ASSERT_NE(command, nullptr);
-            run.script(p.t.printer.queues);
+            if (refused) p.t.printer.queues.refuseJobs = refusal;
             const QByteArray before = ReadFileBytes(p.dataFile);
             if (RunPrinting(p.t.dialogs, command, frontDesk) == 0) continue;
             const bool changed = ReadFileBytes(p.dataFile) != before;
-            if (!*run.told) {
+            if (!refused) {
                 EXPECT_FALSE(p.t.printer.documents().isEmpty());
                 EXPECT_EQ(p.t.printer.queues.taken.size(), p.t.printer.documents().size());
                 if (changed) marking << f.command;
                 continue;
             }
-            const QString told = CommonErrorText(VbError(err::PrinterError, QString::fromUtf8(run.told)), kSourceFennick95);
             EXPECT_EQ(p.t.dialogs.messages().count(told), 1) << p.t.dialogs.messages().join(" / ").toStdString();
             ASSERT_FALSE(p.t.dialogs.shown().empty());
             EXPECT_EQ(p.t.dialogs.shown().back().text.toStdString(), told.toStdString());

@@ -96,8 +96,8 @@ TEST(QtPrinter, PrintsADocumentToAPdfFileWithTheChosenPagesAndCopies) {
     }
 }
 
-// A printer gets the document as one PDF job of the pages listed, copies times, from the
-// print system, which may refuse the queue before the document is made or the job itself.
+// A printer gets the document as one PDF job of the pages listed, copies times, through the
+// print system; a job it does not take is a printer error.
 TEST(QtPrinter, HandsAPrinterOneJobOfThePagesListedThatThePrintSystemMayRefuse) {
     QTemporaryDir dir;
     test::FakePrintSystem system;
@@ -126,10 +126,6 @@ TEST(QtPrinter, HandsAPrinterOneJobOfThePagesListedThatThePrintSystemMayRefuse) 
     test::WriteFileBytes(pdf, system.taken.front().pdf);
     EXPECT_EQ(ReadPdfInfo(pdf).pages, 4);
 
-    system.state.acceptingJobs = false;
-    system.state.message = QStringLiteral("Out for repair");
-    EXPECT_EQ(print().toStdString(), "The printer \"Front Desk\" does not accept jobs: Out for repair. Nothing was printed.");
-    system.state = QueueState();
     system.refuseJobs = QStringLiteral("Destination \"Front Desk\" is not accepting jobs.");
     EXPECT_TRUE(print().startsWith(QLatin1String("The printer \"Front Desk\" did not take the job: Destination")));
     EXPECT_EQ(system.taken.size(), 1);

@@ -12,10 +12,10 @@
 #include "ModalGuard.h"
 #include "PdfText.h"
 #include "RecordBuilder.h"
+#include "app/ui/ProgramWindows.h"
 #include "data/CrusadeFiles.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
-#include "app/ui/ProgramWindows.h"
 #include "mainwindow/ui/EditForm.h"
 #include "platform/ui/CupsPrintSystem.h"
 #include "platform/ui/QtDialogs.h"
@@ -39,35 +39,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
-#include <memory>
 
 namespace fennick::test {
 namespace {
 
 const QString kQueue = QStringLiteral("Fennick");
 
+// cupsd with its settings, spool and socket in a temporary folder, and kQueue.
 class PrivateScheduler {
 public:
     PrivateScheduler() {
         const QString cupsd = QStandardPaths::findExecutable(QStringLiteral("cupsd"), {"/usr/sbin", "/sbin"});
         if (cupsd.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("lpadmin")).isEmpty()) {
-            skipped_ = QStringLiteral("the print scheduler is not installed (cups-daemon and cups-client; "
-                                      "scripts/setup installs them)");
+            skipped_ = QStringLiteral("no print scheduler here (cups-daemon, cups-client: scripts/setup installs them)");
             return;
         }
         // The scheduler's helpers run as another user and read its folders.
-        QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+        QFile::setPermissions(dir_.path(), QFile::permissions(dir_.path()) | QFileDevice::ReadOther |
+                                               QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
         for (const char* sub : {"spool/tmp", "cache", "state", "log"}) QDir(dir_.path()).mkpath(QString::fromLatin1(sub));
-        WriteFileBytes(path("cups-files.conf"), QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-                                                               "CacheDir %1/cache\nStateDir %1/state\n"
-                                                               "AccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                                                               "PageLog %1/log/page_log\nFileDevice Yes\nSystemGroup root\n")
-                                                    .arg(dir_.path())
-                                                    .toUtf8());
-        // Listening on its socket alone, open to every request, keeping each job's document.
+        WriteFileBytes(path("cups-files.conf"),
+                       QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/spool/tmp\nCacheDir %1/cache\n"
+                                      "StateDir %1/state\nErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                                      "PageLog %1/log/page_log\nFileDevice Yes\nSystemGroup root\n")
+                           .arg(dir_.path())
+                           .toUtf8());
+        // On its own socket alone, open to every request, keeping each job's document.
         WriteFileBytes(path("cupsd.conf"),
                        QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
                                       "PreserveJobFiles Yes\n<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
@@ -75,24 +74,18 @@ public:
                            .arg(socket())
                            .toUtf8());
         cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-        cupsd_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), path("cupsd.conf"), QStringLiteral("-s"),
-                             path("cups-files.conf")});
+        cupsd_.start(cupsd, {"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
         cupsd_.waitForStarted(10000);
-        QString out;
         for (int i = 0; i < 100 && !QFile::exists(socket()) && cupsd_.state() == QProcess::Running; ++i) QTest::qWait(100);
+        QString out;
         if (!QFile::exists(socket())) {
             QFile log(path("log/error_log"));
             log.open(QIODevice::ReadOnly);
-            skipped_ = QStringLiteral("the print scheduler did not start: ") +
-                       QString::fromUtf8(cupsd_.readAll() + log.readAll()).trimmed();
-            return;
+            skipped_ = "the print scheduler did not start: " + QString::fromUtf8(cupsd_.readAll() + log.readAll());
+        } else if (!run("lpadmin", {"-p", kQueue, "-E", "-v", "file:///dev/null"}, &out)) {
+            // A queue whose printouts go nowhere; their documents stay in the spool.
+            skipped_ = "the print scheduler refused a queue: " + out;
         }
-        // A queue that keeps no paper: what it prints goes nowhere; the document stays in
-        // the spool.
-        if (!run(QStringLiteral("lpadmin"),
-                 {QStringLiteral("-p"), kQueue, QStringLiteral("-E"), QStringLiteral("-v"), QStringLiteral("file:///dev/null")},
-                 &out))
-            skipped_ = QStringLiteral("the print scheduler refused a queue: ") + out;
     }
     ~PrivateScheduler() {
         cupsd_.terminate();
@@ -103,11 +96,11 @@ public:
     // Why the scheduler cannot be used here; empty while it runs.
     const QString& skipped() const { return skipped_; }
     QString socket() const { return path("cups.sock"); }
-    // Runs one of the scheduler's commands (lpadmin, cupsreject, cupsaccept) against it.
-    bool run(const QString& program, QStringList args, QString* output = nullptr) {
+    // Runs one of the scheduler's commands (lpadmin, cupsreject, cupsaccept) on it.
+    bool run(const QString& program, const QStringList& args, QString* output = nullptr) {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(program, QStringList{QStringLiteral("-h"), socket()} + args);
+        p.start(program, QStringList{"-h", socket()} + args);
         const bool ok = p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
         if (output) *output = QString::fromUtf8(p.readAll()).trimmed();
         return ok;
@@ -115,8 +108,8 @@ public:
     // The documents of the jobs taken, oldest first.
     QStringList documents() const {
         QStringList out;
-        for (const QString& name : QDir(path("spool")).entryList({QStringLiteral("d*-001")}, QDir::Files, QDir::Name))
-            out << path(QStringLiteral("spool/") + name);
+        for (const QString& name : QDir(path("spool")).entryList({"d*-001"}, QDir::Files, QDir::Name))
+            out << path("spool/" + name);
         return out;
     }
 
@@ -144,7 +137,7 @@ protected:
     }
     void SetUp() override {
         if (!scheduler_->skipped().isEmpty()) GTEST_SKIP() << scheduler_->skipped().toStdString();
-        ASSERT_TRUE(scheduler_->run(QStringLiteral("cupsaccept"), {kQueue}));
+        ASSERT_TRUE(scheduler_->run("cupsaccept", {kQueue}));
     }
 
     static inline PrivateScheduler* scheduler_ = nullptr;
@@ -176,15 +169,9 @@ TEST_F(PrintQueueTest, InterestCardsAreMarkedOnlyOnceTheQueueTookThem) {
         form.action(QStringLiteral("mnuICard"))->trigger();
         EXPECT_FALSE(t.dialogs.pending());
     };
-    const auto marked = [&] {
-        int n = 0;
-        for (const AttendeeRecord& r : ReadAllRecords(t.app)) n += r.CardPrinted == -1;
-        return n;
-    };
 
     QString out;
-    ASSERT_TRUE(scheduler_->run(QStringLiteral("cupsreject"), {QStringLiteral("-r"), QStringLiteral("Out for repair"), kQueue}, &out))
-        << out.toStdString();
+    ASSERT_TRUE(scheduler_->run("cupsreject", {"-r", "Out for repair", kQueue}, &out)) << out.toStdString();
     const QByteArray before = ReadFileBytes(file);
     printCards();
     ASSERT_FALSE(t.dialogs.messages().isEmpty());
@@ -198,12 +185,15 @@ TEST_F(PrintQueueTest, InterestCardsAreMarkedOnlyOnceTheQueueTookThem) {
     EXPECT_EQ(system_.submit(kQueue, QStringLiteral("Fennick"), "%PDF-1.4\n"),
               QStringLiteral("Destination \"Fennick\" is not accepting jobs."));
 
-    ASSERT_TRUE(scheduler_->run(QStringLiteral("cupsaccept"), {kQueue}));
+    ASSERT_TRUE(scheduler_->run("cupsaccept", {kQueue}));
     printCards();
     const QStringList documents = scheduler_->documents();
     ASSERT_EQ(documents.size(), 1);
     EXPECT_EQ(PdfPages(documents.front()), 2);
-    EXPECT_EQ(marked(), 15);  // the ten cards of sheet 1 and the five of sheet 3
+    const QList<AttendeeRecord> records = ReadAllRecords(t.app);
+    // The ten cards of sheet 1 and the five of sheet 3.
+    EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const AttendeeRecord& r) { return r.CardPrinted == -1; }),
+              15);
     EXPECT_FALSE(t.dialogs.messages().last().startsWith(QLatin1String("Error #")));
 }
 
@@ -214,6 +204,11 @@ TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
     QTimer::singleShot(0, [] {
         auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
+        // A message the dialog shows instead of closing is closed, and so is the dialog.
+        QTimer::singleShot(2000, dlg, [] {
+            for (int i = 0; i < 3; ++i)
+                if (QWidget* w = QApplication::activeModalWidget()) w->close();
+        });
         auto* printers = dlg->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);
         printers->setCurrentIndex(printers->findText(kQueue));
@@ -223,11 +218,6 @@ TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
         ASSERT_TRUE(listed && listed->isEnabled());
         listed->click();
         QTest::keyClicks(dlg->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit")), QStringLiteral("1,3,5-6"));
-        // A message the dialog shows instead of closing is closed, and so is the dialog.
-        QTimer::singleShot(2000, dlg, [] {
-            for (int i = 0; i < 3; ++i)
-                if (QWidget* w = QApplication::activeModalWidget()) w->close();
-        });
         dlg->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     });
     const std::optional<PrinterChoice> choice = dialogs.selectPrinter(PrinterDialogSpec());
