@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -95,6 +96,13 @@ struct PrinterDialogSpec {
     std::function<QString(const QString& path)> refusal;
 };
 
+// Pages first to last of a document.
+struct PageSpan {
+    int first = 1;
+    int last = 1;
+    bool operator==(const PageSpan&) const = default;
+};
+
 struct PrinterChoice {
     int copies = 1;
     int fromPage = 1;
@@ -102,6 +110,24 @@ struct PrinterChoice {
     bool toPdf = false;
     QString pdfPath;      // when toPdf
     QString printerName;  // empty: the system's default printer
+    // The pages listed in the dialog ("1,3", "2-4,7"), in order: only they print, and
+    // fromPage and toPage are the first and the last of them. Empty: every page from
+    // fromPage to toPage.
+    QList<PageSpan> pageList;
+
+    // Whether page n of a document (numbered over the whole document) prints.
+    bool printsPage(int n) const {
+        if (n < fromPage || n > toPage) return false;
+        if (pageList.isEmpty()) return true;
+        return std::any_of(pageList.begin(), pageList.end(),
+                           [n](const PageSpan& s) { return n >= s.first && n <= s.last; });
+    }
+    // From now on every page prints (a printout that uses no page range).
+    void printEveryPage() {
+        fromPage = 1;
+        toPage = 1000;
+        pageList.clear();
+    }
 };
 
 class Dialogs {

@@ -191,8 +191,10 @@ public:
     const PrintedDocument& document() const { return doc_; }
 
     // Where the documents go, as the printer dialog chose: the output prints only the pages
-    // fromPage..toPage of each document (numbered over the whole document), copies times.
-    // Reports draw every page; the job stays in force for the following documents.
+    // of each document that the job lists (PrinterChoice::printsPage, numbered over the
+    // whole document), copies times. Reports draw every page; the job stays in force for the
+    // following documents. A document for a printer is printed once the print system has
+    // taken it; a queue that refuses it is a printer error naming the printer and the reason.
     void setJob(const PrinterChoice& job) { job_ = job; }
     const PrinterChoice& job() const { return job_; }
     // The end of every document of the program that owns the printer (its application
@@ -271,8 +273,8 @@ double TableTextWidth(const QString& text, const PrinterFont& font);
 double TableLineHeight(const PrinterFont& font);
 
 // Measures text with the fixed table. Finished documents are kept in documents(), each
-// with the job it was delivered under (jobs(), same order): the pages from..to of a
-// document, copies times, are what the job prints.
+// with the job it was delivered under (jobs(), same order): the pages of a document that
+// the job lists, copies times, are what it prints.
 class RecordingPrinter : public Printer {
 public:
     double textWidth(const QString& text) const override;

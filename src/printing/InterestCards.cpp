@@ -228,16 +228,15 @@ void DrawCards(App& app) {
     }
 }
 
-// Marks the cards of the view on sheets from..to as printed; when a record is not written,
-// one message names the records left unmarked.
-void MarkPrinted(App& app, int fromSheet, int toSheet) {
+// Marks the cards of the view on the sheets the job printed as printed; when a record is
+// not written, one message names the records left unmarked.
+void MarkPrinted(App& app, const PrinterChoice& printed) {
     const CurrentView& v = app.view;
     BulkWrite writes(app, QStringLiteral("Marking the interest cards as printed"), kSourceFennick95);
     {
         BusyGuard busy(app.platform.busy);
         for (int i = 1; i <= v.ReportCount; ++i) {
-            const int sheet = (i - 1) / kPerSheet + 1;
-            if (sheet < fromSheet || sheet > toSheet) continue;
+            if (!printed.printsPage((i - 1) / kPerSheet + 1)) continue;
             const qint32 n = v.recordNumberAt(i);
             AttendeeRecord r = ReadRecord(app, n);
             r.CardPrinted = -1;
@@ -334,7 +333,7 @@ void InterestCard2x4(App& app) {
         p.killDoc();
         throw;
     }
-    if (cardView && delivered) MarkPrinted(app, fromPage, toPage);
+    if (cardView && delivered) MarkPrinted(app, p.job());
     finish();
 }
 

@@ -63,21 +63,24 @@ QString MailLabelNoticeLine(const App& app) {
 
 namespace {
 
-// The labels of the view from the first chosen sheet to the last chosen one or to the end
-// of the view.
-void DrawLabels(App& app, int firstSheet, int lastSheet) {
+// The labels of the view on the sheets chosen, one sheet a page.
+void DrawLabels(App& app, const PrinterChoice& chosen) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
     const QList<SheetColumn> columns = OffsetColumns(app, kColumns);
     const double top = OffsetTop(app, kFirstRow);
     p.setFont(ReportFont(1));
 
-    // The labels of the sheets before the first one chosen are skipped, not read.
-    const int sheet = std::max(1, firstSheet);
-    const int skipped = (sheet - 1) * kPerSheet;
-    const int end = int(std::min<qint64>(v.ReportCount, qint64(std::max(sheet, lastSheet)) * kPerSheet));
+    // The labels of the sheets not chosen are skipped, not read. Every sheet but the view's
+    // last is full, so the labels read follow each other a sheet at a time.
+    const int sheets = int((qint64(v.ReportCount) + kPerSheet - 1) / kPerSheet);
     QList<MailLabel> labels;
-    for (int i = skipped + 1; i <= end; ++i) labels << MailLabelOf(ReadRecord(app, v.recordNumberAt(i)));
+    for (int sheet = std::max(1, chosen.fromPage); sheet <= std::min(sheets, chosen.toPage); ++sheet) {
+        if (!chosen.printsPage(sheet)) continue;
+        const int end = int(std::min<qint64>(v.ReportCount, qint64(sheet) * kPerSheet));
+        for (int i = (sheet - 1) * kPerSheet + 1; i <= end; ++i)
+            labels << MailLabelOf(ReadRecord(app, v.recordNumberAt(i)));
+    }
     PrintedPeople people;
     for (const MailLabel& label : labels) people.add(label.name);
 
@@ -149,16 +152,17 @@ void prnMailLabels(App& app, bool mailListOnly, const std::function<void()>& pre
     int toPage = 1000;
     int copies = 1;
     if (!SelPrinter(app, fromPage, toPage, copies)) return redrawIfReplaced();
+    // Only the sheets chosen are drawn; the document they make prints whole.
     Printer& p = app.printer();
-    PrinterChoice job = p.job();
-    job.fromPage = 1;
-    job.toPage = 1000;
+    const PrinterChoice chosen = p.job();
+    PrinterChoice job = chosen;
+    job.printEveryPage();
     p.setJob(job);
 
     p.killDoc();  // nothing left over from an earlier report
     try {
         BusyGuard busy(app.platform.busy);
-        DrawLabels(app, fromPage, toPage);
+        DrawLabels(app, chosen);
         p.endDoc();
     } catch (...) {
         p.killDoc();

@@ -127,7 +127,8 @@ public:
     void draw();
     // The sections drawn: teams with a page per team, sheets without.
     int sections() const { return int(sectionStart_.size()); }
-    // The printer's pages from..to of the document that hold sections from..to.
+    // The printer's pages of the document that hold the sections chosen (from..to, or
+    // those listed).
     PrinterChoice pagesOf(const PrinterChoice& sections) const;
 
 private:
@@ -358,13 +359,21 @@ void TeamReport::draw() {
 }
 
 PrinterChoice TeamReport::pagesOf(const PrinterChoice& chosen) const {
-    PrinterChoice job = chosen;
     const int n = sections();
-    const int from = std::clamp(chosen.fromPage, 1, n);
-    job.fromPage = sectionStart_[size_t(from - 1)];
-    // The last page of section to: the page before the next section begins.
-    job.toPage = chosen.toPage < n ? std::max(job.fromPage, sectionStart_[size_t(chosen.toPage)] - 1)
-                                   : std::max(chosen.toPage, p_.document().pageCount);
+    // The pages of sections from..to: from the first page of from to the page before the
+    // next section begins.
+    const auto pages = [&](int from, int to) {
+        const int first = sectionStart_[size_t(std::clamp(from, 1, n) - 1)];
+        const int last = to < n ? std::max(first, sectionStart_[size_t(to)] - 1) : std::max(to, p_.document().pageCount);
+        return PageSpan{first, last};
+    };
+    PrinterChoice job = chosen;
+    const PageSpan all = pages(chosen.fromPage, chosen.toPage);
+    job.fromPage = all.first;
+    job.toPage = all.last;
+    job.pageList.clear();
+    for (const PageSpan& listed : chosen.pageList)
+        if (listed.first <= n) job.pageList << pages(listed.first, listed.last);
     return job;
 }
 

@@ -266,8 +266,7 @@ bool PrintStatisticsPage(App& app, const std::function<void(Printer&, const QStr
     // copies nor the page range chosen there.
     PrinterChoice job = printer.job();
     job.copies = 1;
-    job.fromPage = 1;
-    job.toPage = 1000;
+    job.printEveryPage();
     printer.setJob(job);
 
     try {

@@ -88,8 +88,7 @@ void btnPrintTeams_Click(App& app) {
         // page range chosen there are used.
         PrinterChoice job = p.job();
         job.copies = 1;
-        job.fromPage = 1;
-        job.toPage = 1000;
+        job.printEveryPage();
         p.setJob(job);
         PrintTeams(app, p);
     } catch (const VbError&) {

@@ -16,7 +16,7 @@ namespace {
 // Prints a page to a PDF over the application's own settings file; returns the error
 // thrown (0: none).
 int PrintOverTheIniFile(TestApp& t) {
-    t.app.printer().setJob({1, 1, 1000, true, IniFilePath(t.app), {}});
+    t.app.printer().setJob({1, 1, 1000, true, IniFilePath(t.app), {}, {}});
     t.app.printer().print(QStringLiteral("a page"));
     try {
         t.app.printer().endDoc();

@@ -187,7 +187,7 @@ TEST(WriteTargets, WritesPastTheDialogsAreRefusedWhereTheyPass) {
          "the open crusade's zip code table"},
         {"a printed PDF file",
          [](Guarded& g) {
-             g.app.printer().setJob({1, 1, 1000, true, IniFilePath(g.app), {}});
+             g.app.printer().setJob({1, 1, 1000, true, IniFilePath(g.app), {}, {}});
              g.app.printer().print(QStringLiteral("a page"));
              try {
                  g.app.printer().endDoc();

@@ -119,16 +119,18 @@ TEST(InterestCards, OnlyDeliveredCardsAreMarked) {
         int from, to;  // chosen sheets; 0: Cancel
         int confirm;
         int failDeliveries;
-        int pages;            // of the document delivered; 0: none
-        int markFrom, markTo;  // the view entries marked
+        int pages;                // of the document delivered; 0: none
+        QList<PageSpan> marked;   // the view entries marked
         const char* kindAfter;
+        QList<PageSpan> listed = {};  // the sheets listed in the dialog
     } const cases[] = {
-        {"ten cards, no blank sheet", 10, 1, 1000, AnsYes, 0, 1, 1, 10, "alpha"},
-        {"sheets 2 to 2", 23, 2, 2, AnsYes, 0, 3, 11, 20, "alpha"},
-        {"first sheet past the last: Print Error", 23, 4, 1000, AnsYes, 0, 0, 0, -1, "alpha"},
-        {"Cancel", 23, 0, 0, AnsYes, 0, 0, 0, -1, "IntCard"},
-        {"No at the confirmation", 23, 1, 1000, AnsNo, 0, 0, 0, -1, "alpha"},
-        {"the printer fails", 23, 1, 1000, AnsYes, 1, 0, 0, -1, "IntCard"},
+        {"ten cards, no blank sheet", 10, 1, 1000, AnsYes, 0, 1, {{1, 10}}, "alpha"},
+        {"sheets 2 to 2", 23, 2, 2, AnsYes, 0, 3, {{11, 20}}, "alpha"},
+        {"sheets 1 and 3 listed", 23, 1, 3, AnsYes, 0, 3, {{1, 10}, {21, 23}}, "alpha", {{1, 1}, {3, 3}}},
+        {"first sheet past the last: Print Error", 23, 4, 1000, AnsYes, 0, 0, {}, "alpha"},
+        {"Cancel", 23, 0, 0, AnsYes, 0, 0, {}, "IntCard"},
+        {"No at the confirmation", 23, 1, 1000, AnsNo, 0, 0, {}, "alpha"},
+        {"the printer fails", 23, 1, 1000, AnsYes, 1, 0, {}, "IntCard"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,13 +138,15 @@ TEST(InterestCards, OnlyDeliveredCardsAreMarked) {
         // The view the run builds names the cards of each sheet.
         f.t.dialogs.answer(AnsNo).answer(AnsNo);
         IndexInterestCards(f.app);
-        QList<QByteArray> expected = f.rnums().mid(c.markFrom - 1, c.markTo - c.markFrom + 1);
+        QList<QByteArray> expected;
+        for (const PageSpan& entries : c.marked) expected << f.rnums().mid(entries.first - 1, entries.last - entries.first + 1);
         std::sort(expected.begin(), expected.end());
         f.t.dialogs.clear();
 
         PrinterChoice sheets;
         sheets.fromPage = c.from;
         sheets.toPage = c.to;
+        sheets.pageList = c.listed;
         f.t.printer.failDeliveries = c.failDeliveries;
         try {
             f.run(c.from ? std::optional(sheets) : std::nullopt, c.confirm);

@@ -47,19 +47,20 @@ TEST(MailLabels, SheetsChosenAndRunsThatPrintNothing) {
         int answer;       // at the notice
         int from, to;     // chosen sheets; 0: Cancel
         int failDeliveries;
-        int pages;        // of the document delivered; 0: none
-        int firstLabel;   // view entry of the first label printed
-        int labels;
+        int pages;               // of the document delivered; 0: none
+        QList<PageSpan> labels;  // the view entries printed
         int previews;
+        QList<PageSpan> listed = {};  // the sheets listed in the dialog
     } const cases[] = {
-        {"first sheet 2 of 70, two copies", 70, 3, AnsYes, 2, 1000, 0, 2, 31, 40, 1},
-        {"sheets 1 to 1 of 70", 70, 3, AnsYes, 1, 1, 0, 1, 1, 30, 1},
-        {"a full last sheet feeds no blank one", 30, 3, AnsYes, 1, 1000, 0, 1, 1, 30, 1},
-        {"first sheet past the last", 31, 3, AnsYes, 3, 1000, 0, 0, 0, 0, 1},
-        {"an empty view", 5, 12, AnsYes, 1, 1000, 0, 0, 0, 0, 1},
-        {"No at the notice", 31, 3, AnsNo, 0, 0, 0, 0, 0, 0, 0},
-        {"Cancel in the printer dialog", 31, 3, AnsYes, 0, 0, 0, 0, 0, 0, 0},
-        {"the printer fails", 31, 3, AnsYes, 1, 1000, 1, 0, 0, 0, 0},
+        {"first sheet 2 of 70, two copies", 70, 3, AnsYes, 2, 1000, 0, 2, {{31, 70}}, 1},
+        {"sheets 1 to 1 of 70", 70, 3, AnsYes, 1, 1, 0, 1, {{1, 30}}, 1},
+        {"sheets 1 and 3 of 70 listed", 70, 3, AnsYes, 1, 3, 0, 2, {{1, 30}, {61, 70}}, 1, {{1, 1}, {3, 3}}},
+        {"a full last sheet feeds no blank one", 30, 3, AnsYes, 1, 1000, 0, 1, {{1, 30}}, 1},
+        {"first sheet past the last", 31, 3, AnsYes, 3, 1000, 0, 0, {}, 1},
+        {"an empty view", 5, 12, AnsYes, 1, 1000, 0, 0, {}, 1},
+        {"No at the notice", 31, 3, AnsNo, 0, 0, 0, 0, {}, 0},
+        {"Cancel in the printer dialog", 31, 3, AnsYes, 0, 0, 0, 0, {}, 0},
+        {"the printer fails", 31, 3, AnsYes, 1, 1000, 1, 0, {}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,11 +68,12 @@ TEST(MailLabels, SheetsChosenAndRunsThatPrintNothing) {
         f.app.settings.PrintCutOff = c.cutOff;
         IndexAlphaCutoff(f.app);
         QStringList expected;
-        for (int i = c.firstLabel; i > 0 && i < c.firstLabel + c.labels; ++i)
-            expected << MailLabelOf(ReadRecord(f.app, f.app.view.recordNumberAt(i))).address.trimmed();
+        for (const PageSpan& entries : c.labels)
+            for (int i = entries.first; i <= entries.last; ++i)
+                expected << MailLabelOf(ReadRecord(f.app, f.app.view.recordNumberAt(i))).address.trimmed();
         f.t.dialogs.answer(c.answer);
         if (c.answer == AnsYes && c.from)
-            f.choosePrinter(c.from, c.to, 2);
+            f.choosePrinter(c.from, c.to, 2, c.listed);
         else if (c.answer == AnsYes)
             f.t.dialogs.print(std::nullopt);
         f.t.printer.failDeliveries = c.failDeliveries;

@@ -77,12 +77,14 @@ public:
         app.crusade.CurRecord = ReadRecord(app, 2);
     }
 
-    // Queues the printer dialog's answer: the printer, or the PDF file pdfPath when set.
-    void choosePrinter(int from = 1, int to = 1000, int copies = 1) {
+    // Queues the printer dialog's answer: the printer, or the PDF file pdfPath when set;
+    // listed: the pages listed in it.
+    void choosePrinter(int from = 1, int to = 1000, int copies = 1, const QList<PageSpan>& listed = {}) {
         PrinterChoice c;
         c.fromPage = from;
         c.toPage = to;
         c.copies = copies;
+        c.pageList = listed;
         c.toPdf = !pdfPath.isEmpty();
         c.pdfPath = pdfPath;
         t.dialogs.print(c);

@@ -239,20 +239,24 @@ TEST(TeamReports, ChosenPagesCountSectionsOrSheetsAndTheJobKeepsTheRest) {
         int type;
         int from, to, copies;
         int jobFrom, jobTo;
+        QList<PageSpan> listed = {};  // sections listed in the dialog
+        QList<PageSpan> jobList = {};
     } const cases[] = {
         {"section 3, both of its pages", 1, 3, 3, 1, 3, 4},
         {"sections 4 to 6", 1, 4, 6, 2, 5, 7},
         {"sheets 2 to 3", 4, 2, 3, 1, 2, 3},
+        {"sections 1, 3, 5 and 8 to 9 listed", 1, 1, 9, 1, 1, 9, {{1, 1}, {3, 3}, {5, 5}, {8, 9}}, {{1, 1}, {3, 4}, {6, 6}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TeamFixture f(records);
-        f.choosePrinter(c.from, c.to, c.copies);
+        f.choosePrinter(c.from, c.to, c.copies, c.listed);
         f.printTeams(c.type);
         ASSERT_EQ(f.documents(), 1);
         const PrinterChoice& job = f.t.printer.jobs().front();
         EXPECT_EQ(job.fromPage, c.jobFrom);
         EXPECT_EQ(job.toPage, c.jobTo);
+        EXPECT_EQ(job.pageList, c.jobList);
         EXPECT_EQ(job.copies, c.copies);
         // The dialog's choice is the printer's job again for what follows.
         EXPECT_EQ(f.t.printer.job().fromPage, c.from);

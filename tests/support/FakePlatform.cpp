@@ -8,10 +8,28 @@ namespace {
 const QString kPrinterError = QStringLiteral("Printer error");
 }
 
+QueueState FakePrintSystem::queue(const QString& name) {
+    QueueState s = state;
+    if (s.error.isEmpty()) s.name = name.isEmpty() ? QStringLiteral("Office") : name;
+    return s;
+}
+
+std::optional<QString> FakePrintSystem::submit(const QString& queue, const QString&, const QByteArray& pdf) {
+    if (refuseJobs) return refuseJobs;
+    taken.append({queue, pdf});
+    return std::nullopt;
+}
+
 void FakePrinter::deliver(const PrintedDocument& doc) {
     if (failDeliveries > 0) {
         --failDeliveries;
         throw VbError(err::PrinterError, kPrinterError);
+    }
+    // The recording is the document: the print system gets no pages of it.
+    if (!job().toPdf) {
+        if (const QString refused = SendToQueue(queues, job().printerName, [] { return QByteArray(); });
+            !refused.isEmpty())
+            throw VbError(err::PrinterError, refused);
     }
     RecordingPrinter::deliver(doc);
 }

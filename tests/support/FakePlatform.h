@@ -8,6 +8,7 @@
 #include "platform/Busy.h"
 #include "platform/Clock.h"
 #include "platform/Help.h"
+#include "platform/PrintSystem.h"
 #include "platform/Printer.h"
 #include "platform/SettingsStore.h"
 #include "platform/Shell.h"
@@ -100,11 +101,33 @@ public:
     QDateTime at{QDate(2026, 3, 9), QTime(16, 5, 9)};
 };
 
+// A print system whose queues answer as a test scripts them: every queue is known,
+// accepts jobs and takes them unless told otherwise. The default printer is "Office".
+class FakePrintSystem : public PrintSystem {
+public:
+    QueueState queue(const QString& name) override;
+    std::optional<QString> submit(const QString& queue, const QString& title, const QByteArray& pdf) override;
+
+    // What every queue says of itself: its name is the one asked for, and none where
+    // state has an error (no such queue).
+    QueueState state;
+    // Set: the reason every job is refused with.
+    std::optional<QString> refuseJobs;
+    // The jobs taken, in order.
+    struct Job {
+        QString queue;
+        QByteArray pdf;
+    };
+    QList<Job> taken;
+};
+
 // The recording printer with failure injection: the next failDeliveries deliveries throw
-// a printer error, as a printer that is off line or a PDF file that cannot be written.
+// a printer error, as a printer that is off line or a PDF file that cannot be written. A
+// document for a printer goes through queues first, which may refuse it as scripted.
 class FakePrinter : public RecordingPrinter {
 public:
     int failDeliveries = 0;
+    FakePrintSystem queues;
 
 protected:
     void deliver(const PrintedDocument& doc) override;

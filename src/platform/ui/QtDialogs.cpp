@@ -10,9 +10,12 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QPageRanges>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyle>
 
 #include <algorithm>
@@ -200,22 +203,46 @@ private:
     QPointer<QWidget> inUse_;
 };
 
-// Qt's printer dialog asks whether to overwrite an existing PDF file as soon as OK is
-// pressed: the refusal of the file named in its file box ("filename", enabled while the
-// output is a PDF file) is asked first, and a refused file keeps the dialog open. Where
-// the dialog's parts are not found its caller asks after it closes.
-void CheckPdfFileOnOk(QPrintDialog& dlg, const std::function<QString(const QString&)>& refusal) {
+// The pages listed in the printer dialog's Options ("1,3", "2-4,7"; "pagesRadioButton" and
+// "pagesLineEdit", offered for a printer), when chosen there. This Qt refuses a list it
+// would only read as its first and last page, so the list is taken here and the dialog
+// goes on with the range from its first to its last page ("printRange", "from", "to").
+// Nothing where no list is chosen or it does not read as one (the dialog then tells so).
+QList<PageSpan> TakePageList(QPrintDialog& dlg) {
+    auto* listed = dlg.findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+    auto* list = dlg.findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+    auto* range = dlg.findChild<QRadioButton*>(QStringLiteral("printRange"));
+    auto* from = dlg.findChild<QSpinBox*>(QStringLiteral("from"));
+    auto* to = dlg.findChild<QSpinBox*>(QStringLiteral("to"));
+    if (!listed || !list || !range || !from || !to || !listed->isEnabled() || !listed->isChecked()) return {};
+    const QPageRanges pages = QPageRanges::fromString(list->text());
+    if (pages.isEmpty()) return {};
+    QList<PageSpan> spans;
+    for (const QPageRanges::Range& r : pages.toRangeList()) spans << PageSpan{r.from, r.to};
+    from->setValue(pages.firstPage());
+    to->setValue(pages.lastPage());
+    range->setChecked(true);
+    return spans;
+}
+
+// What the printer dialog checks as OK is pressed, before Qt's own checks. Qt asks
+// whether to overwrite an existing PDF file at that moment: the refusal of the file named
+// in its file box ("filename", enabled while the output is a PDF file) is asked first, and
+// a refused file keeps the dialog open; where the dialog's parts are not found its caller
+// asks after it closes. The pages listed are taken into listed.
+void CheckOnOk(QPrintDialog& dlg, const std::function<QString(const QString&)>& refusal, QList<PageSpan>& listed) {
     auto* buttons = dlg.findChild<QDialogButtonBox*>();
     auto* fileBox = dlg.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!refusal || !buttons || !fileBox) return;
+    if (!buttons) return;
     if (!QObject::disconnect(buttons, SIGNAL(accepted()), &dlg, nullptr)) return;
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, [&dlg, fileBox, refusal] {
-        if (fileBox->isEnabled() && !fileBox->text().isEmpty()) {
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, [&dlg, fileBox, refusal, &listed] {
+        if (refusal && fileBox && fileBox->isEnabled() && !fileBox->text().isEmpty()) {
             if (const QString why = refusal(fileBox->text()); !why.isEmpty()) {
                 ShowRefusal(&dlg, why);
                 return;
             }
         }
+        listed = TakePageList(dlg);
         // Qt's own checks of the fields, its question of an existing file among them; a Qt
         // without that step takes the choice as it stands.
         if (!QMetaObject::invokeMethod(&dlg, "_q_checkFields")) dlg.accept();
@@ -494,6 +521,7 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogSpec& spec) {
 }
 
 std::optional<PrinterChoice> QtDialogs::selectPrinter(const PrinterDialogSpec& spec) {
+    QList<PageSpan> listed;
     QPrinter printer(QPrinter::HighResolution);
     printer.setCopyCount(spec.copies);
     printer.setFromTo(spec.fromPage, spec.toPage);
@@ -502,7 +530,7 @@ std::optional<PrinterChoice> QtDialogs::selectPrinter(const PrinterDialogSpec& s
     dlg.setMinMax(spec.minPage, spec.maxPage);
     dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                    QAbstractPrintDialog::PrintShowPageSize);
-    CheckPdfFileOnOk(dlg, spec.refusal);
+    CheckOnOk(dlg, spec.refusal, listed);
     // The file printed to last is proposed again, in place of Qt's name in the working
     // folder, which is the program's own.
     if (auto* file = dlg.findChild<QLineEdit*>(QStringLiteral("filename")); file && !lastPdf_.isEmpty())
@@ -514,6 +542,10 @@ std::optional<PrinterChoice> QtDialogs::selectPrinter(const PrinterDialogSpec& s
     const bool range = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     c.fromPage = range ? printer.fromPage() : spec.minPage;
     c.toPage = range ? printer.toPage() : spec.maxPage;
+    // The pages listed, as taken on OK, or as a Qt that keeps the list gives them.
+    if (listed.isEmpty() && range)
+        for (const QPageRanges::Range& r : printer.pageRanges().toRangeList()) listed << PageSpan{r.from, r.to};
+    if (range && listed.size() > 1) c.pageList = listed;
     c.toPdf = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
     if (c.toPdf) c.pdfPath = lastPdf_ = printer.outputFileName();
     c.printerName = printer.printerName();

@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 
@@ -37,16 +36,16 @@ QString ResolvedFamily(const QString& face, QFont::StyleHint& hint) {
     return face;
 }
 
-// Paints the pages first..last of doc on device, rounds times over. Throws VbError
+// Paints the pages of doc on device, rounds times over. Throws VbError
 // (err::PrinterError) when the device cannot be painted on.
-void PaintPages(QPagedPaintDevice& device, const PrintedDocument& doc, int first, int last, int rounds) {
+void PaintPages(QPagedPaintDevice& device, const PrintedDocument& doc, const QList<int>& pages, int rounds) {
     QPainter painter;
     if (!painter.begin(&device)) throw VbError(err::PrinterError, QStringLiteral("Printer error"));
     painter.setRenderHint(QPainter::Antialiasing);
     const double dotsPerCm = device.logicalDpiX() / kCmPerInch;
     bool firstSheet = true;
     for (int r = 0; r < rounds; ++r) {
-        for (int p = first; p <= last; ++p) {
+        for (const int p : pages) {
             if (!firstSheet && !device.newPage()) throw VbError(err::PrinterError, QStringLiteral("Printer error"));
             firstSheet = false;
             PaintPage(painter, doc, p, dotsPerCm);
@@ -146,15 +145,16 @@ void QtPrinter::setOutputPrinter(const QString& printerName) {
 
 void QtPrinter::deliver(const PrintedDocument& doc) {
     const PrinterChoice& j = job();
-    const int first = std::max(1, j.fromPage);
-    const int last = std::min(doc.pageCount, j.toPage);
-    if (first > last) return;  // no page of the document lies in the chosen range
+    QList<int> pages;
+    for (int p = std::max(1, j.fromPage); p <= std::min(doc.pageCount, j.toPage); ++p)
+        if (j.printsPage(p)) pages << p;
+    if (pages.isEmpty()) return;  // no page of the document is among those chosen
     const int copies = std::max(1, j.copies);
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF());
 
-    if (j.toPdf) {
-        // The file is made in memory and saved whole: a disk that fills half way leaves the
-        // file that was there as it was, never half a document under its name.
+    // The document is made in memory, whole: a file is saved only once it is complete, and
+    // a printer gets it as one job that the print system takes or refuses.
+    const auto paint = [&] {
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         {
@@ -163,25 +163,21 @@ void QtPrinter::deliver(const PrintedDocument& doc) {
             writer.setTitle(QStringLiteral("Fennick"));
             writer.setCreator(QStringLiteral("Fennick"));
             writer.setPageLayout(letter);
-            PaintPages(writer, doc, first, last, copies);
+            PaintPages(writer, doc, pages, copies);
         }
+        return pdf.data();
+    };
+
+    if (j.toPdf) {
+        // A disk that fills half way leaves the file that was there as it was, never half a
+        // document under its name.
+        const QByteArray pdf = paint();
         Files& files = output() ? output()->files() : disk_;
-        if (const FileResult r = files.save(j.pdfPath, pdf.data()); !r.ok())
-            throw VbError(err::PrinterError, r.description);
+        if (const FileResult r = files.save(j.pdfPath, pdf); !r.ok()) throw VbError(err::PrinterError, r.description);
         return;
     }
-
-    QPrinter printer(QPrinter::HighResolution);
-    if (!j.printerName.isEmpty()) printer.setPrinterName(j.printerName);
-    printer.setResolution(kDpi);
-    printer.setDocName(QStringLiteral("Fennick"));
-    printer.setFullPage(true);
-    printer.setPageLayout(letter);
-    // A printer that cannot make copies itself gets each copy painted in turn.
-    printer.setCopyCount(copies);
-    const bool byPrinter = printer.supportsMultipleCopies();
-    if (!byPrinter) printer.setCopyCount(1);
-    PaintPages(printer, doc, first, last, byPrinter ? 1 : copies);
+    if (const QString refused = SendToQueue(*printSystem_, j.printerName, paint); !refused.isEmpty())
+        throw VbError(err::PrinterError, refused);
 }
 
 }  // namespace fennick

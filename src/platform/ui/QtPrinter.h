@@ -5,6 +5,7 @@
 
 #include "platform/Files.h"
 #include "platform/Printer.h"
+#include "platform/ui/CupsPrintSystem.h"
 
 #include <QFont>
 #include <QImage>
@@ -38,16 +39,21 @@ public:
     void setOutputPdf(const QString& path);
     // From now on documents go to the named printer; empty: the system's default printer.
     void setOutputPrinter(const QString& printerName = QString());
+    // The print system that printer jobs are handed to (the system's scheduler unless set).
+    void setPrintSystem(PrintSystem& system) { printSystem_ = &system; }
 
 protected:
-    // Paints the pages of the job's page range, as many copies as it asks for; a PDF file
-    // is saved with the output's file operations. Throws VbError(err::PrinterError) when
-    // the printer cannot be opened or the file not written whole.
+    // Paints the pages the job lists, as many copies as it asks for, into one PDF document:
+    // a PDF file is saved with the output's file operations, a printer's is handed to the
+    // print system (SendToQueue). Throws VbError(err::PrinterError) when the file is not
+    // written whole, or the printer refuses the job or does not take it.
     void deliver(const PrintedDocument& doc) override;
 
 private:
     QImage measureDevice_;  // a paint device at kDpi, for font metrics
     QtFiles disk_;          // where a PDF file is saved while the printer is bound to no output
+    CupsPrintSystem scheduler_;
+    PrintSystem* printSystem_ = &scheduler_;
 };
 
 }  // namespace fennick

@@ -1,8 +1,10 @@
 // Every command of the program's windows that prints, found in the windows themselves (a
 // menu item or a button that names printing, or an item of a menu that does): run against
 // a PDF file on a full disk, the error names the file and the reason, nothing follows it,
-// and the file printed there before stays as it was; run over names alike in their first
-// twenty letters, each name printed reads as itself and no other of its kind.
+// and the file printed there before stays as it was; run against a printer that takes no
+// job, the printer and the reason are told and nothing is marked as printed; run over
+// names alike in their first twenty letters, each name printed reads as itself and no
+// other of its kind.
 
 #include "AlikeNames.h"
 #include "CrusadeOnDisk.h"
@@ -171,8 +173,8 @@ struct Program {
         s.lastMeeting = o.lastMeeting;
         s.zips = {"62704     IL05Springfield       3"};
         s.members = {MemberEntry("0301", "Baker", "Ruth")};
-        const QString file = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), s);
-        EXPECT_TRUE(OpenCrusade(app, file));
+        dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), s);
+        EXPECT_TRUE(OpenCrusade(app, dataFile));
         if (o.prepare) o.prepare(app);
         IndexAlpha(app);
         windows = std::make_unique<ProgramWindows>(app);
@@ -207,6 +209,7 @@ struct Program {
     std::unique_ptr<QtPrinter> printer;
     TestApp t;
     App& app = t.app;
+    QString dataFile;
     std::unique_ptr<ProgramWindows> windows;
 };
 
@@ -252,6 +255,26 @@ void RunCommand(QObject* command) {
     QCoreApplication::processEvents();
 }
 
+// Runs command as a person who prints would answer it: Yes to every question, the printer
+// dialog with printer, a text asked for as offered (or "1"). Returns how many printer
+// dialogs it showed.
+int RunPrinting(FakeDialogs& dialogs, QObject* command, const PrinterChoice& printer) {
+    int printerDialogs = 0;
+    dialogs.clear();
+    dialogs.otherwise(AnsYes);
+    dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
+        if (shown.kind == FakeDialogs::Kind::Printer) {
+            ++printerDialogs;
+            dialogs.print(printer);
+        } else if (shown.kind == FakeDialogs::Kind::Input) {
+            dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("1") : shown.defaultText);
+        }
+    };
+    RunCommand(command);
+    dialogs.onShow = nullptr;
+    return printerDialogs;
+}
+
 // The command found, in its window of p brought to the printout it was found in.
 QObject* ReachCommand(Program& p, const Found& f) {
     QWidget* window = p.window(f.window);
@@ -282,19 +305,7 @@ TEST(PrintCommands, EveryPrintCommandTellsTheFileAndTheReasonAndKeepsTheEarlierF
         PrinterChoice toFile;
         toFile.toPdf = true;
         toFile.pdfPath = pdf;
-        int printerDialogs = 0;
-        p.t.dialogs.clear();
-        p.t.dialogs.otherwise(AnsYes);
-        p.t.dialogs.onShow = [&](const FakeDialogs::Shown& shown) {
-            if (shown.kind == FakeDialogs::Kind::Printer) {
-                ++printerDialogs;
-                p.t.dialogs.print(toFile);
-            } else if (shown.kind == FakeDialogs::Kind::Input) {
-                p.t.dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("1") : shown.defaultText);
-            }
-        };
-        RunCommand(command);
-        p.t.dialogs.onShow = nullptr;
+        const int printerDialogs = RunPrinting(p.t.dialogs, command, toFile);
 
         const QString where = f.window + QLatin1Char(' ') + f.before;
         named.insert(where);
@@ -316,6 +327,52 @@ TEST(PrintCommands, EveryPrintCommandTellsTheFileAndTheReasonAndKeepsTheEarlierF
     }
     // Every window, and every further printout, whose commands name printing prints.
     EXPECT_EQ(printed, named);
+}
+
+// Every command that prints, to a printer whose queue takes the job and to one that refuses
+// it: a printout taken went to the print system; one refused is told once, last, with the
+// printer's name and the print system's reason, and nothing of the crusade is marked as
+// printed.
+TEST(PrintCommands, APrintoutIsDoneOnlyWhenThePrinterTakesIt) {
+    const ModalAnswers modals;
+    Program::Options options;
+    options.realPrinter = false;
+    const QList<Found> found = FoundPrintCommands(options);
+    ASSERT_FALSE(found.isEmpty());
+    PrinterChoice frontDesk;
+    frontDesk.printerName = QStringLiteral("Front Desk");
+    const QString refusal = QStringLiteral("Destination \"Front Desk\" is not accepting jobs.");
+    const QString told = CommonErrorText(
+        VbError(err::PrinterError, QStringLiteral("The printer \"Front Desk\" did not take the job: ") + refusal +
+                                       QStringLiteral(" Nothing was printed.")),
+        kSourceFennick95);
+    QStringList marking;  // commands whose printout, once taken, changed the crusade's records
+    for (const Found& f : found) {
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE((f.trace() + (refused ? QStringLiteral(" refused") : QString())).toStdString());
+            options.only = f.window;
+            Program p(options);
+            QObject* command = ReachCommand(p, f);
+            ASSERT_NE(command, nullptr);
+            if (refused) p.t.printer.queues.refuseJobs = refusal;
+            const QByteArray before = ReadFileBytes(p.dataFile);
+            if (RunPrinting(p.t.dialogs, command, frontDesk) == 0) continue;
+            const bool changed = ReadFileBytes(p.dataFile) != before;
+            if (!refused) {
+                EXPECT_FALSE(p.t.printer.documents().isEmpty());
+                EXPECT_EQ(p.t.printer.queues.taken.size(), p.t.printer.documents().size());
+                if (changed) marking << f.command;
+                continue;
+            }
+            EXPECT_EQ(p.t.dialogs.messages().count(told), 1) << p.t.dialogs.messages().join(" / ").toStdString();
+            ASSERT_FALSE(p.t.dialogs.shown().empty());
+            EXPECT_EQ(p.t.dialogs.shown().back().text.toStdString(), told.toStdString());
+            EXPECT_TRUE(p.t.printer.documents().isEmpty());
+            EXPECT_FALSE(changed);
+        }
+    }
+    // The interest cards mark what they printed.
+    EXPECT_TRUE(marking.contains(QStringLiteral("mnuICard"))) << marking.join(u' ').toStdString();
 }
 
 TEST(PrintCommands, EveryNameReadsAsItselfAndNoOtherOfItsKind) {

@@ -3,7 +3,9 @@
 #include "data/Errors.h"
 #include "data/ReportFonts.h"
 #include "platform/ui/QtPrinter.h"
+#include "FakePlatform.h"
 #include "FileSizeLimit.h"
+#include "RecordBuilder.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,9 +65,12 @@ TEST(QtPrinter, PrintsADocumentToAPdfFileWithTheChosenPagesAndCopies) {
     struct Case {
         int from, to, copies;
         int pages;  // in the PDF; 0 = no file
+        QList<PageSpan> listed = {};
     } const cases[] = {
         {1, 1000, 1, 3}, {2, 3, 1, 2},  {3, 3, 1, 1},
         {1, 1000, 2, 6}, {4, 10, 1, 0},  // no page of the document in the range
+        {1, 3, 2, 4, {{1, 1}, {3, 3}}},  // pages 1 and 3, twice
+        {2, 7, 1, 1, {{2, 2}, {5, 7}}},  // the pages listed that the document has
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -75,6 +80,7 @@ TEST(QtPrinter, PrintsADocumentToAPdfFileWithTheChosenPagesAndCopies) {
         job.fromPage = c.from;
         job.toPage = c.to;
         job.copies = c.copies;
+        job.pageList = c.listed;
         p.setJob(job);
         p.setOutputPdf(path);
         PrintThreePages(p);
@@ -88,6 +94,41 @@ TEST(QtPrinter, PrintsADocumentToAPdfFileWithTheChosenPagesAndCopies) {
         EXPECT_EQ(info.pages, c.pages) << "case " << n;
         EXPECT_TRUE(info.pageSize.contains(QLatin1String("612 x 792"))) << info.pageSize.toStdString();
     }
+}
+
+// A printer gets the document as one PDF job of the pages listed, copies times, through the
+// print system; a job it does not take is a printer error.
+TEST(QtPrinter, HandsAPrinterOneJobOfThePagesListedThatThePrintSystemMayRefuse) {
+    QTemporaryDir dir;
+    test::FakePrintSystem system;
+    QtPrinter p;
+    p.setPrintSystem(system);
+    PrinterChoice job;
+    job.printerName = QStringLiteral("Front Desk");
+    job.toPage = 3;
+    job.pageList = {{1, 1}, {3, 3}};
+    job.copies = 2;
+    p.setJob(job);
+    const auto print = [&p]() -> QString {
+        PrintThreePages(p);
+        try {
+            p.endDoc();
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), err::PrinterError);
+            return e.description();
+        }
+        return QString();
+    };
+    EXPECT_EQ(print(), QString());
+    ASSERT_EQ(system.taken.size(), 1);
+    EXPECT_EQ(system.taken.front().queue, QStringLiteral("Front Desk"));
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    test::WriteFileBytes(pdf, system.taken.front().pdf);
+    EXPECT_EQ(ReadPdfInfo(pdf).pages, 4);
+
+    system.refuseJobs = QStringLiteral("Destination \"Front Desk\" is not accepting jobs.");
+    EXPECT_TRUE(print().startsWith(QLatin1String("The printer \"Front Desk\" did not take the job: Destination")));
+    EXPECT_EQ(system.taken.size(), 1);
 }
 
 // A PDF that cannot be written whole is a printer error naming the file and the reason,
