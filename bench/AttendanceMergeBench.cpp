@@ -17,16 +17,19 @@ namespace {
 void BM_MergeAttendance(benchmark::State& state) {
     BenchApp b;
     const int night = kBenchLastMeeting + 1;
-    QList<AttendeeRecord> other = BenchRecords();
-    for (AttendeeRecord& r : other) {
-        QByteArray a = NormalisedAttendance(r.Attendance.bytes());
-        MarkNight(a, night, 'V');
-        SetAttendance(r, a);
-    }
-    int updated = 0;
+    // Two marks in turn, so that every run changes every record it finds.
+    QList<AttendeeRecord> marked[2] = {BenchRecords(), BenchRecords()};
+    for (int i = 0; i < 2; ++i)
+        for (AttendeeRecord& r : marked[i]) {
+            QByteArray a = NormalisedAttendance(r.Attendance.bytes());
+            MarkNight(a, night, i == 0 ? 'V' : char('0' + night % 10));
+            SetAttendance(r, a);
+        }
+    int updated = 0, run = 0;
     for (auto _ : state) {
+        const QList<AttendeeRecord>& other = marked[run++ % 2];
         BulkWrite writes(b.app, QStringLiteral("Merge Attendance Updates"), kSourceFennick3);
-        BringingIn in(b.app, writes, other);
+        BringingIn in(b.app, writes, other, RecordSource::OtherComputer);
         MergeRecords(b.app, other, night, true, in);
         updated = in.updated();
     }

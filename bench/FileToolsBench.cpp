@@ -7,6 +7,7 @@
 
 #include "BenchData.h"
 #include "data/BulkWrite.h"
+#include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/Errors.h"
 #include "data/FileUtil.h"
@@ -138,12 +139,14 @@ void BM_MergeCrusadeAllColliding(benchmark::State& state) {
         CloseDataFile(b.app);
         QFile::remove(file);
         QFile::copy(original, file);
+        // Each run gives its numbers anew.
+        QFile::remove(CrusadeFilePath(file, OwnFile::NumbersGiven));
         OpenDataFile(b.app);
         IndexAlpha(b.app);
         b.app.settings.ReservedNumber = 4999;
         state.ResumeTiming();
         BulkWrite writes(b.app, QStringLiteral("Merge Files"), kSourceFennick3);
-        BringingIn in(b.app, writes, other);
+        BringingIn in(b.app, writes, other, RecordSource::OtherCrusade);
         MergeCrusadeRecords(other, in);
         appended = in.added();
         if (writes.failed()) state.SkipWithError(writes.report(QString()).toStdString().c_str());
@@ -159,7 +162,7 @@ void BM_CompareWithBackup(benchmark::State& state) {
     const QList<AttendeeRecord> backup = BenchRecords();
     for (auto _ : state) {
         BulkWrite writes(b.app, QStringLiteral("Compare"), kSourceFennick3);
-        BringingIn in(b.app, writes, backup);
+        BringingIn in(b.app, writes, backup, RecordSource::Backup);
         AddMissingRecords(b.app, backup, in);
         FixFiles(b.app);
         IndexAlpha(b.app);

@@ -15,6 +15,7 @@
 #include "data/Text.h"
 #include "data/Utilities.h"
 #include "filetools/AppendedRecords.h"
+#include "filetools/BackupRestore.h"
 #include "mainwindow/MainScreen.h"
 #include "mainwindow/SaveRecord.h"
 #include "platform/Dialogs.h"
@@ -50,11 +51,7 @@ void Refuse(App& app, const QString& why) {
 bool BackupPathReady(App& app) {
     const QString path = app.settings.BackupPath;
     if (path.isEmpty()) {
-        app.dialogs().msgBox(
-            QStringLiteral("These files have not been backed up.  You cannot restore them.") + NewLine +
-            QStringLiteral(
-                "If you would like to use different files then you can use the Change Crusade feature from the Files "
-                "menu."));
+        app.dialogs().msgBox(NotBackedUpText());
         return false;
     }
     const QString drive = path.left(3).toUpper();
@@ -198,7 +195,7 @@ void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool 
         if (theirs.Last != night) return;
         const AttendeeRecord& here = in.record(n);
         AttendeeRecord rec = theirs;
-        QString how = QStringLiteral("the whole record taken over");
+        QString how = QStringLiteral("the other computer's copy replaced it");
         if (attendanceOnly) {
             rec = here;
             QByteArray attendance = NormalisedAttendance(rec.Attendance.bytes());
@@ -230,10 +227,32 @@ void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool 
             merge(same, theirs);
             continue;
         }
+        // Taken for a person here, it is written over him only where it attended the night
+        // and whole records are merged; otherwise it marks him, or leaves him as he is.
+        const bool writesOver = !attendanceOnly && theirs.Last == night;
+        const OnYes onYes = writesOver ? OnYes::Loses : OnYes::Keeps;
         const qint32 holder = in.holder(theirs);
-        if (holder && app.dialogs().msgBox(SamePersonQuestion(theirs, in.record(holder)), Buttons::YesNo, Icon::None,
-                                           std::nullopt, OnYes::Loses) == AnsYes) {
-            merge(holder, theirs);
+        if (holder) {
+            const MessageBoxSpec asked{
+                SamePersonQuestion(theirs, in.record(holder)), Buttons::YesNo, Icon::None, std::nullopt, 2, {}, onYes};
+            if (app.dialogs().messageBox(asked) == AnsYes) {
+                merge(holder, theirs);
+                continue;
+            }
+        }
+        const qint32 alike = in.askAlike(
+            theirs,
+            [&](const QString& number) {
+                if (theirs.Last != night)
+                    return QStringLiteral("Yes takes it as ") + number +
+                           QStringLiteral(", who is left as he is: it did not attend night %1.").arg(night);
+                return attendanceOnly ? QStringLiteral("Yes marks night %1 on ").arg(night) + number + u'.'
+                                      : QStringLiteral("Yes replaces ") + number +
+                                            QStringLiteral(" with the other computer's copy.");
+            },
+            onYes);
+        if (alike) {
+            merge(alike, theirs);
             continue;
         }
         const QString another = holder ? QStringLiteral("its number is held here by ") +
@@ -246,8 +265,8 @@ void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool 
         }
         // With no number left to give it, the merge stops there and says why.
         const QByteArray number = in.numberFor(theirs);
-        if (!number.isEmpty() && app.dialogs().msgBox(MissingRecordQuestion(in, theirs, number), Buttons::YesNo,
-                                                      Icon::None, std::nullopt, 2) != AnsYes) {
+        if (!number.isEmpty() &&
+            app.dialogs().msgBox(MissingRecordQuestion(in, theirs, number), Buttons::YesNo, Icon::None) != AnsYes) {
             in.leaveOut(theirs, another + QStringLiteral("not added, as answered"));
             continue;
         }
@@ -311,12 +330,12 @@ void MergeAttendanceUpdates(App& app, MainScreen& editForm) {
     QString note;
     bool recordsMerged = false;
     try {
-        in.emplace(app, writes, other->records);
+        in.emplace(app, writes, other->records, RecordSource::OtherComputer);
         MergeRecords(app, other->records, other->lastMeeting, attendanceOnly, *in);
         recordsMerged = !writes.stopped();
     } catch (const VbError& e) {
-        writes.stepFailed(QStringLiteral("The merge stopped: a record of the data file could not be read. The church "
-                                         "members were not merged."),
+        writes.stepFailed(QStringLiteral("The merge stopped: the crusade's records, or its record of the numbers it "
+                                         "gave, could not be read. The church members were not merged."),
                           e);
     }
     if (recordsMerged)

@@ -23,19 +23,19 @@ struct AttendeeRecord;
 
 // Merges the other computer's records into the data file through in. A deleted record
 // there is passed over. A record that is a person on file (BringingIn::samePerson: its
-// number and names, or, given a new number by an earlier run, its names and address) is
-// merged when its Last is night: that night's character copied and the local record
-// recounted (attendanceOnly), or the whole other record in its place, the local number
-// kept. A record whose number a live record on file holds under other names is asked
-// about, naming both: Yes merges it into that record as the same person. Any other record
-// (one answered No, one whose number is found nowhere, one without a number) is offered
-// with the missing-record question, which names the number it is added under and, on Yes,
-// appended, under the next free number when it has none or a live record holds its
-// number. A record that is the same person as one this merge added is left out, named as
-// such; a record this merge added is never asked about or written over. A record not
-// written stops the merge (the BulkWrite of in names it and those not reached); what was
-// written before stays. The numbers drawn are written to the settings file after the
-// last record.
+// number and names, or the number an earlier run gave its number and names) is merged
+// when its Last is night: that night's character copied and the local record recounted
+// (attendanceOnly), or the whole other record in its place, the local number kept; a
+// record already so is left as it is. A record whose number a live record on file holds
+// under other names is asked about, naming both, and so is one alike to a live record on
+// file under another number (BringingIn::askAlike): Yes merges it into that record as the
+// same person, No, the default, keeps them apart. Any other record (one answered No, one
+// whose number is found nowhere, one without a number) is offered with the missing-record
+// question, which names the number it is added under and, on Yes, its default, appended,
+// under the next free number when it has none or a live record holds its number. A record that is the same person as
+// one this merge added is left out, named as such; a record this merge added is never asked about or written over. A
+// record not written stops the merge (the BulkWrite of in names it and those not reached); what was written before
+// stays. The numbers drawn are written to the settings file after the last record.
 void MergeRecords(App& app, const QList<AttendeeRecord>& other, int night, bool attendanceOnly, BringingIn& in);
 
 // Appends to MemberNames the entries whose first four characters (the member number)

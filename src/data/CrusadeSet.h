@@ -30,6 +30,7 @@ inline constexpr CrusadeFileKind kCrusadeSet[] = {
     {OwnFile::MemberFile, ".mem", "church member list", false, false},
     {OwnFile::ZipFile, ".zps", "zip code table", false, false},
     {OwnFile::PrayerJournal, "_prayer.txt", "prayer request journal", false, true},
+    {OwnFile::NumbersGiven, "_numbers.txt", "record of the registration numbers given", false, true},
 };
 
 // The kinds of the list, in its order.

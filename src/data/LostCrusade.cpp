@@ -71,23 +71,25 @@ QString RefusedRecordsText(qsizetype n) {
            QStringLiteral(" whose writing was refused, as entered.");
 }
 
-// The journal the rescue of the crusade of lost copies: where prayer requests went last,
-// or beside the data file in a folder renamed since; empty when neither can be read.
-QString JournalToSave(App& app, const QString& lost) {
-    const QString journal = CrusadeFilePath(lost, OwnFile::PrayerJournal);
-    if (QFileInfo(journal).isFile()) return journal;
+// A file of kind that the crusade of lost only adds to (its prayer journal, its record of
+// the numbers given) as the rescue copies it: where it went last, or beside the data file
+// in a folder renamed since; empty when neither can be read.
+QString AddedToFileToSave(App& app, const QString& lost, OwnFile kind) {
+    const QString file = CrusadeFilePath(lost, kind);
+    if (QFileInfo(file).isFile()) return file;
     const QString now = app.crusade.file.currentPath();
     if (now.isEmpty()) return QString();
-    const QString moved = CrusadeFilePath(now, OwnFile::PrayerJournal);
+    const QString moved = CrusadeFilePath(now, kind);
     return QFileInfo(moved).isFile() ? moved : QString();
 }
 
-// Whether the rescue writes a file of kind: the data and settings files always, the member
-// list and zip table when they hold entries, the journal when it can be read (journalRead).
-bool RescueWrites(App& app, OwnFile kind, bool journalRead) {
+// Whether the rescue of the crusade of lost writes a file of kind: the data and settings
+// files always, the member list and zip table when they hold entries, a file only added to
+// when it can be read.
+bool RescueWrites(App& app, const QString& lost, OwnFile kind) {
     const CrusadeFileKind* k = CrusadeFileKindOf(kind);
     if (k->always) return true;
-    if (k->appended) return journalRead;
+    if (k->appended) return !AddedToFileToSave(app, lost, kind).isEmpty();
     return !HeldFileBytes(app, kind).value_or(QByteArray()).isEmpty();
 }
 
@@ -104,10 +106,9 @@ FileQuestions::Reply AskToReplaceCrusade(App& app, const QString& target, const 
                 DataFileRecordsText(target) + QStringLiteral(", and they will be replaced.");
     else
         text += QStringLiteral(" holds files of a crusade ") + crusade + QStringLiteral(" without its data file.");
-    const bool journalRead = !JournalToSave(app, lost).isEmpty();
     text += NewLine + QStringLiteral("Saving the crusade's files there ") +
-            SetOverFilesText(there, [&](OwnFile kind) { return RescueWrites(app, kind, journalRead); }) + u'.' +
-            NewLine + NewLine + QStringLiteral("Do you want to replace them?");
+            SetOverFilesText(there, [&](OwnFile kind) { return RescueWrites(app, lost, kind); }) + u'.' + NewLine +
+            NewLine + QStringLiteral("Do you want to replace them?");
     const int answer = app.dialogs().msgBox(text, Buttons::OKCancel, Icon::Critical,
                                             QStringLiteral("Replacing Another Crusade Warning"), OnYes::Loses);
     return answer == AnsOK ? FileQuestions::Reply::Take : FileQuestions::Reply::Again;
@@ -143,13 +144,13 @@ std::optional<QString> AskWhere(App& app, const QString& lost) {
 // beside the file it replaces, and only when all are written are they put in place
 // together, so that a failure leaves every file in target's folder as it was (and
 // DataFile naming lost) and is told. The files the program holds are written from memory;
-// the prayer journal, which it only adds to, is copied from beside the lost data file while
-// it can be read there. A file of the set the crusade has none of (an empty member list or
-// zip table, no journal) is removed there: none of a crusade it replaces stays in the set.
-// The program's settings then name the new data file.
+// those it only adds to (the prayer journal, the record of the numbers given) are copied
+// from beside the lost data file while they can be read there. A file of the set the
+// crusade has none of (an empty member list or zip table, no journal) is removed there:
+// none of a crusade it replaces stays in the set. The program's settings then name the new
+// data file.
 bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByteArray& records) {
-    const QString journal = JournalToSave(app, lost);
-    const bool journalRead = !journal.isEmpty();
+    const bool journalRead = RescueWrites(app, lost, OwnFile::PrayerJournal);
     SetDataFile(app, target);
     FileSetReplace set(app.files());
     set.setOrigin(SetKind::Rescue, lost);
@@ -157,11 +158,11 @@ bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByte
     QStringList removed;  // the files there that this crusade has none of
     for (const CrusadeFileKind& k : kCrusadeSet) {
         const QString to = CrusadeFilePath(target, k.kind);
-        if (!RescueWrites(app, k.kind, journalRead)) {
+        if (!RescueWrites(app, lost, k.kind)) {
             set.add(QString(), to, true, FileSetReplace::Missing::RemoveTarget);
             if (QFileInfo(to).isFile()) removed << FileTitle(to);
         } else if (k.appended) {
-            set.add(journal, to);
+            set.add(AddedToFileToSave(app, lost, k.kind), to);
         } else {
             set.addBytes(k.kind == OwnFile::DataFile ? records : HeldFileBytes(app, k.kind).value_or(QByteArray()), to);
         }

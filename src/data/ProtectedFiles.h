@@ -1,9 +1,10 @@
 #pragma once
 // The files no command but each one's own save writes over: the open crusade's data,
-// settings, member and zip files and its prayer journal, whether or not each exists yet,
-// the file whose lock holds the crusade in this copy (data/CrusadeHold.h), the list of its
-// files that a replacement of them keeps (data/FileUtil.h), and the program's own: its
-// ini file, the recent-files list and the statistics data file.
+// settings, member and zip files, its prayer journal and its record of the registration
+// numbers it gave people brought in, whether or not each exists yet, the file whose lock
+// holds the crusade in this copy (data/CrusadeHold.h), the list of its files that a
+// replacement of them keeps (data/FileUtil.h), and the program's own: its ini file, the
+// recent-files list and the statistics data file.
 // A file is one of them when it is the same file on the disk (however the path is spelled:
 // a link, a relative path) or, in the same folder, a name that differs in case only, as the
 // program finds side files without regard to case.
@@ -26,6 +27,7 @@ enum class OwnFile {
     MemberFile,
     ZipFile,
     PrayerJournal,
+    NumbersGiven,
     CrusadeHold,
     ReplaceJournal,
     IniFile,

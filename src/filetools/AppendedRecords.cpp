@@ -11,6 +11,7 @@
 #include "data/Text.h"
 #include "mainwindow/MainLifecycle.h"
 #include "platform/Busy.h"
+#include "platform/Files.h"
 #include "views/Indexes.h"
 
 #include <algorithm>
@@ -53,6 +54,20 @@ QByteArray NamesKey(const AttendeeRecord& r) {
     return AnsiUpper(r.LName.trimmed()) + '\0' + AnsiUpper(r.FName.trimmed());
 }
 
+// The same of names as the record of numbers given keeps them.
+QByteArray GivenNamesKey(QByteArrayView last, QByteArrayView first) {
+    return AnsiUpper(NumbersFileName(last)) + '\0' + AnsiUpper(NumbersFileName(first));
+}
+QByteArray GivenNamesKey(const AttendeeRecord& r) {
+    return GivenNamesKey(r.LName.view(), r.FName.view());
+}
+
+// The key of the number a record holds in its source, as the record of numbers given
+// keeps it.
+quint64 SourceKey(const AttendeeRecord& r) {
+    return NumberKey(NumbersFileText(r.RNum.view()));
+}
+
 // Whether two fields hold the same text, blanks around it and case aside.
 template <int N>
 bool Same(const FixedText<N>& a, const FixedText<N>& b) {
@@ -63,17 +78,6 @@ bool Same(const FixedText<N>& a, const FixedText<N>& b) {
 bool AgeGiven(const FixedText<10>& age) {
     const QByteArrayView a = Trimmed(age.view());
     return !a.empty() && !SameLetters(a, "NIF") && !SameLetters(a, "Unknown");
-}
-
-// The same names and address, telephone and e-mail, and the same age group and birth date
-// where both records give them (an imported name gives neither): what identifies a person
-// and later meetings leave as it is. Two people of one name at different addresses, or of
-// one household in different age groups, are never taken for one.
-bool SameIdentity(const AttendeeRecord& a, const AttendeeRecord& b) {
-    return SameNames(a, b) && Same(a.Address, b.Address) && Same(a.City, b.City) && Same(a.State, b.State) &&
-           Same(a.Zip, b.Zip) && Same(a.Phone, b.Phone) && Same(a.Email, b.Email) &&
-           (!AgeGiven(a.Age) || !AgeGiven(b.Age) || Same(a.Age, b.Age)) &&
-           (a.BirthDate.isBlank() || b.BirthDate.isBlank() || Same(a.BirthDate, b.BirthDate));
 }
 
 QString Names(const AttendeeRecord& r) {
@@ -132,6 +136,13 @@ bool SamePerson(const AttendeeRecord& a, const AttendeeRecord& b) {
     return !a.RNum.isBlank() && SameLetters(a.RNum.view(), b.RNum.view()) && SameNames(a, b);
 }
 
+bool Alike(const AttendeeRecord& a, const AttendeeRecord& b) {
+    return SameNames(a, b) && Same(a.Address, b.Address) && Same(a.City, b.City) && Same(a.State, b.State) &&
+           Same(a.Zip, b.Zip) && Same(a.Phone, b.Phone) && Same(a.Email, b.Email) &&
+           (!AgeGiven(a.Age) || !AgeGiven(b.Age) || Same(a.Age, b.Age)) &&
+           (a.BirthDate.isBlank() || b.BirthDate.isBlank() || Same(a.BirthDate, b.BirthDate));
+}
+
 void BringingIn::People::index(qint32 n) {
     const AttendeeRecord& r = records[n - 1];
     if (r.isDeleted()) return;
@@ -149,20 +160,45 @@ bool BringingIn::People::holds(const AttendeeRecord& rec) const {
 }
 
 qint32 BringingIn::People::find(const AttendeeRecord& rec) const {
-    for (const qint32 n : byNumber.value(NumberKey(rec)))
+    const quint64 number = NumberKey(rec);
+    if (number == 0) return 0;
+    for (const qint32 n : byNumber.value(number))
         if (SamePerson(rec, records[n - 1])) return n;
-    for (const qint32 n : byNames.value(NamesKey(rec)))
-        if (SameIdentity(rec, records[n - 1])) return n;
+    const auto it = given.constFind(SourceKey(rec));
+    if (it == given.cend()) return 0;
+    const QByteArray names = GivenNamesKey(rec);
+    for (const Given& g : *it) {
+        if (g.names != names) continue;
+        if (g.n) return g.n;
+        // The number given, as long as it still holds those names: a run cut off after the
+        // line was kept and before the record was written gave it to nobody.
+        for (const qint32 n : byNumber.value(g.here))
+            if (GivenNamesKey(records[n - 1]) == names) return n;
+    }
     return 0;
 }
 
-BringingIn::BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>& incoming)
-    : app_(app), writes_(writes), reservedBefore_(app.settings.ReservedNumber) {
+QList<qint32> BringingIn::People::alike(const AttendeeRecord& rec, qint32 onFile) const {
+    QList<qint32> out;
+    for (const qint32 n : byNames.value(NamesKey(rec)))
+        if (n <= onFile && Alike(rec, records[n - 1])) out << n;
+    return out;
+}
+
+BringingIn::BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>& incoming, RecordSource source)
+    : app_(app),
+      writes_(writes),
+      source_(source),
+      numbers_(app.program.DataFile),
+      reservedBefore_(app.settings.ReservedNumber) {
     people_.records = ReadAllRecords(app);
     onFileAtStart_ = qint32(people_.records.size());
     people_.byNumber.reserve(onFileAtStart_);
     people_.byNames.reserve(onFileAtStart_ + incoming.size());
     for (qint32 n = 1; n <= onFileAtStart_; ++n) people_.index(n);
+    for (const NumberGiven& g : numbers_.lines())
+        if (const quint64 source = NumberKey(g.source); source != 0)
+            people_.given[source].append({GivenNamesKey(g.lastName, g.firstName), NumberKey(g.here), 0});
     toCome_.reserve(incoming.size());
     for (const AttendeeRecord& r : incoming)
         if (!r.isDeleted() && NumberKey(r) != 0) ++toCome_[NumberKey(r)];
@@ -177,14 +213,87 @@ qint32 BringingIn::samePerson(const AttendeeRecord& rec) const {
     return people_.find(rec);
 }
 
-QString BringingIn::sameAs(const AttendeeRecord& rec, qint32 n) const {
-    const QByteArray number = record(n).RNum.bytes();
-    if (addedByThisRun(n))
-        return QStringLiteral("the same person as ") + FromAnsi(number) + QStringLiteral(", added before it");
+namespace {
+
+// How messages name a source: where its records hold their numbers, and its side in a
+// question that shows a record of it beside one here.
+struct SourceWords {
+    const char* where;
+    const char* side;
+};
+SourceWords WordsFor(RecordSource source) {
+    switch (source) {
+        case RecordSource::OtherComputer:
+            return {"on the other computer", "Other computer"};
+        case RecordSource::OtherCrusade:
+            return {"in the other crusade", "Other crusade"};
+        case RecordSource::Backup:
+            return {"in the backup", "Backup"};
+        case RecordSource::TextFile:
+            return {"in the text file", "Text file"};
+        case RecordSource::None:
+            break;
+    }
+    return {"where it came from", "Brought in"};
+}
+
+}  // namespace
+
+QString BringingIn::from() const {
+    return QLatin1String(WordsFor(source_).where);
+}
+
+QString BringingIn::theirSide() const {
+    return QLatin1String(WordsFor(source_).side);
+}
+
+QString BringingIn::ourSide() const {
+    return source_ == RecordSource::OtherComputer ? QStringLiteral("This computer") : QStringLiteral("This crusade");
+}
+
+namespace {
+
+// A record as a question about it shows it: team, number (or that it has none), names,
+// and what else tells who it is.
+QString Shown(const AttendeeRecord& r) {
+    QStringList details;
+    for (const QByteArray& f :
+         {r.Address.trimmed(), (r.City.trimmed() + ' ' + r.State.trimmed() + ' ' + r.Zip.trimmed()).trimmed(),
+          r.Phone.trimmed(), r.Email.trimmed()})
+        if (!f.isEmpty()) details << FromAnsi(f);
+    return FromAnsi(r.WorkerCode.bytes()) + QStringLiteral("  ") +
+           (r.RNum.isBlank() ? QStringLiteral("(no number)") : FromAnsi(r.RNum.bytes())) + QStringLiteral("  ") +
+           Names(r) + (details.isEmpty() ? QString() : QStringLiteral("  ") + details.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+qint32 BringingIn::askAlike(const AttendeeRecord& rec, const std::function<QString(const QString& here)>& yesDoes,
+                            OnYes onYes) {
+    for (const qint32 n : people_.alike(rec, onFileAtStart_)) {
+        const AttendeeRecord& here = record(n);
+        const QString text = QStringLiteral("Found a Record Like One on File Under Another Number: ") + NewLine +
+                             theirSide() + QStringLiteral(":  ") + Shown(rec) + NewLine + ourSide() +
+                             QStringLiteral(":  ") + Shown(here) + NewLine + NewLine +
+                             QStringLiteral("Is this the same person? ") + yesDoes(named(n)) +
+                             QStringLiteral(" No keeps them two people.");
+        if (app_.dialogs().messageBox({text, Buttons::YesNo, Icon::Question, std::nullopt, 2, {}, onYes}) == AnsYes)
+            return n;
+    }
+    return 0;
+}
+
+QString BringingIn::named(qint32 n) const {
     // A record on file without a number is named by its place.
-    if (NumberKey(number) == NumberKey(rec)) return kAlreadyOnFile;
-    return kAlreadyOnFile + (NumberKey(number) == 0 ? QStringLiteral(" as record %1, which has no number").arg(n)
-                                                    : QStringLiteral(" as ") + FromAnsi(number));
+    const QByteArray number = record(n).RNum.bytes();
+    return NumberKey(number) == 0 ? QStringLiteral("record %1, which has no number").arg(n) : FromAnsi(number);
+}
+
+QString BringingIn::sameAs(const AttendeeRecord& rec, qint32 n) const {
+    if (addedByThisRun(n))
+        return QStringLiteral("the same person as ") + named(n) + QStringLiteral(", added before it");
+    if (NumberKey(record(n)) != 0 && NumberKey(record(n)) == NumberKey(rec)) return kAlreadyOnFile;
+    return kAlreadyOnFile + QStringLiteral(" as ") + named(n);
 }
 
 BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
@@ -201,10 +310,16 @@ BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
             continue;
         }
         ++plan.added;
-        // The number it would be given is one no later record holds: it matters to none.
+        if (!people.alike(r, onFileAtStart_).isEmpty()) ++plan.alike;
+        // The number it would be given is one no later record holds: it matters to none but
+        // a later record of its number and names.
         people.records.append(r);
-        if (newNumber) people.records.last().RNum = QByteArray();
-        people.index(qint32(people.records.size()));
+        const qint32 n = qint32(people.records.size());
+        if (newNumber) {
+            people.records.last().RNum = QByteArray();
+            if (SourceKey(r) != 0) people.given[SourceKey(r)].append({GivenNamesKey(r), 0, n});
+        }
+        people.index(n);
     }
     return plan;
 }
@@ -236,8 +351,10 @@ bool BringingIn::full() const {
 }
 
 bool BringingIn::update(qint32 n, const AttendeeRecord& rec, const QString& how) {
-    if (!writes_.write(n, rec)) return false;
     const AttendeeRecord& before = record(n);
+    // A record already as rec has it (a run again) is not counted as updated.
+    if (rec == before) return true;
+    if (!writes_.write(n, rec)) return false;
     QString entry = Listed(rec.RNum.bytes(), rec) + QStringLiteral(": ") + how;
     if (!SameNames(before, rec)) entry += QStringLiteral("; it held ") + Names(before) + QStringLiteral(" before");
     // A person the source holds twice updates one record: it is counted and listed once.
@@ -275,7 +392,19 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     const qint16 reserved = app_.settings.ReservedNumber;
     // Who holds its number, for the closing message, before it is given another.
     const QString why = whyNewNumber(theirs);
-    if (!why.isEmpty() && !GiveNextNumber(app_, writes_, rec, toCome_)) return false;
+    if (!why.isEmpty()) {
+        if (!GiveNextNumber(app_, writes_, rec, toCome_)) return false;
+        // The number given is on the disk before the record is: a run cut off between the
+        // two leaves a line whose number holds nobody of those names, which names nobody.
+        const FileResult kept =
+            numbers_.add(app_, {rec.RNum.bytes(), theirs.RNum.bytes(), theirs.LName.bytes(), theirs.FName.bytes()});
+        if (!kept.ok()) {
+            app_.settings.ReservedNumber = reserved;
+            writes_.stopAt(theirs,
+                           QStringLiteral("the number it was to be given could not be kept: ") + kept.description);
+            return false;
+        }
+    }
     if (!writes_.write(n, rec)) {
         // No record holds the number drawn: the next run may give it.
         app_.settings.ReservedNumber = reserved;
@@ -291,20 +420,32 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     people_.records.resize(n - 1);
     people_.records.append(rec);
     people_.index(n);
+    if (!why.isEmpty() && SourceKey(theirs) != 0)
+        people_.given[SourceKey(theirs)].append({GivenNamesKey(theirs), NumberKey(rec), 0});
+    if (NumberKey(theirs) == 0) ++addedWithoutNumber_;
     added_ << Listed(rec.RNum.bytes(), rec) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     return true;
 }
 
 void BringingIn::addUnlessOnFile(const AttendeeRecord& rec, const QString& where) {
     reach(rec);
-    if (const qint32 same = samePerson(rec))
+    if (const qint32 same = samePerson(rec)) {
         leaveOut(rec, where + sameAs(rec, same));
-    else if (stopped())
+    } else if (stopped()) {
         notReached(rec);
-    else if (full())
+    } else if (const qint32 alike = askAlike(
+                   rec,
+                   [](const QString& here) {
+                       return QStringLiteral("Yes leaves it out as ") + here +
+                              QStringLiteral("; it is added as another person otherwise.");
+                   },
+                   OnYes::Keeps)) {
+        leaveOut(rec, where + sameAs(rec, alike) + QStringLiteral(", as answered"));
+    } else if (full()) {
         leaveOut(rec, where + FullFileWhy());
-    else
+    } else {
         append(rec, true);
+    }
 }
 
 bool BringingIn::stopped() const {
@@ -316,7 +457,10 @@ void BringingIn::notReached(const AttendeeRecord& rec) {
 }
 
 void BringingIn::leaveOut(const AttendeeRecord& rec, const QString& why) {
-    leaveOut(Listed(rec.RNum.bytes(), rec) + QStringLiteral(": ") + why);
+    // Its number is the source's: the number here of a record added may be the same.
+    leaveOut(Names(rec) + QStringLiteral(" (") +
+             (NumberKey(rec) == 0 ? QStringLiteral("no number") : FromAnsi(rec.RNum.bytes())) + u' ' + from() +
+             QStringLiteral("): ") + why);
 }
 
 void BringingIn::leaveOut(const QString& entry) {
@@ -340,6 +484,11 @@ QString BringingIn::closing(const QString& opening, bool countUpdates, const QSt
     parts << notes;
     if (const QString report = writes_.report(QString()); !report.isEmpty()) parts << report;
     QString advice = rerun;
+    if (addedWithoutNumber_ > 0)
+        advice += (advice.isEmpty() ? QString() : NewLine) +
+                  QStringLiteral(
+                      "A name added that had no number is asked about when it is brought in again: only "
+                      "its likeness tells that it is the one added now.");
     if (full())
         advice += (advice.isEmpty() ? QString() : NewLine) +
                   QStringLiteral(

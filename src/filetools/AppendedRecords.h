@@ -1,18 +1,22 @@
 #pragma once
 // What the commands that bring records in from elsewhere (Merge Attendance Updates, Merge
-// Files, Compare, Import from Text File) share: the one list of them, the one test of "the
-// same person", the records on file they match against, the numbers they give, their
-// writes, the account of what became of each record for their one closing message, and
-// the repair pass after them.
+// Files, Compare, Import from Text File) share: the one list of them, the one rule of who a
+// record brought in is, the records on file they match against, the numbers they give and
+// the record they keep of them, their writes, the account of what became of each record
+// for their one closing message, and the repair pass after them.
 
 #include "data/AttendeeRecord.h"
 #include "filetools/CrusadeFileCommands.h"
+#include "filetools/NumbersGiven.h"
+#include "platform/Dialogs.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace fennick {
 
@@ -44,15 +48,24 @@ bool SameNames(const AttendeeRecord& a, const AttendeeRecord& b);
 // and the same names (SameNames).
 bool SamePerson(const AttendeeRecord& a, const AttendeeRecord& b);
 
+// Whether two records are alike: the same names, address, city, state, zip, telephone and
+// e-mail, and the same age group and birth date where both give them (blanks around them
+// and case aside). Alike records may be one person, or a father and his son, or two walk-ins
+// who gave only their names: likeness alone never takes one for the other.
+bool Alike(const AttendeeRecord& a, const AttendeeRecord& b);
+
 // The work of one command that brings records in. A record brought in is matched with the
 // live records on file when the command began and those the command added (samePerson); a
 // record the command added is never asked about or written over by a later one. A number
-// the command gives is free here and carried by no record it still has to bring in.
+// the command gives is free here and carried by no record it still has to bring in, and is
+// kept in the crusade's record of numbers given (NumbersGiven.h) before the record is
+// written.
 class BringingIn {
 public:
     // incoming: every record the command is to bring in, in its order (deleted ones are
-    // never brought in). Reads the data file's records as the program holds them.
-    BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>& incoming);
+    // never brought in), from source. Reads the data file's records as the program holds
+    // them, and the crusade's record of numbers given (VbError when it cannot be read).
+    BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>& incoming, RecordSource source);
 
     // Called as the command comes to each record of incoming, in order: its number is no
     // longer one still to come.
@@ -61,25 +74,32 @@ public:
     // The one rule of the person a record brought in is, for every command that brings
     // records in: the live record, on file when the command began or added by it, that is
     // rec's person (SamePerson), wherever it stands among the records holding rec's number.
-    // Failing that, the one that holds rec's names and everything else that identifies a
-    // person and that later meetings leave as it is (address, city, state, zip, telephone
-    // and e-mail, and the age group and birth date where both give them; blanks around
-    // them and case aside) under another number or none: that is how an earlier run added
-    // rec under a new number (its own may be free again since), or this one added the same
-    // person a line before. So a record equal to one on file in every field, number aside,
-    // is found too. 0 when none is.
+    // Failing that, the one a command of this crusade (an earlier run, or this one a line
+    // before) gave a new number when it brought in rec's number and names, as long as that
+    // number here still holds those names. A record without a number is nobody's. 0 when
+    // none is.
     qint32 samePerson(const AttendeeRecord& rec) const;
+    // For rec, whom samePerson found nowhere: asks about each live record on file when the
+    // command began that is alike to rec (Alike) under another number or none, naming both
+    // records and both numbers; No, the default, keeps them two people. yesDoes says what
+    // Yes does with the record here, as named ("Yes leaves it out as 0100."); onYes marks
+    // it. The record answered Yes for, or 0.
+    qint32 askAlike(const AttendeeRecord& rec, const std::function<QString(const QString& here)>& yesDoes, OnYes onYes);
     // Whether record n is one the command added.
     bool addedByThisRun(qint32 n) const { return n > onFileAtStart_; }
     // Why rec, found as record n (samePerson), is not added: the same person is already on
     // file (as the number it holds there, when that is another), or is the record n the
     // command added before it.
     QString sameAs(const AttendeeRecord& rec, qint32 n) const;
+    // Record n as messages name it: its number, or its place when it has none.
+    QString named(qint32 n) const;
 
-    // What records would come to, room allowing: those added, those left out as the same
-    // people as records on file, as records before them there, and as deleted.
+    // What records would come to, room allowing, when every question about a likeness is
+    // answered No: those added (alike of them alike to a record on file, asked about),
+    // those left out as the same people as records on file, as records before them there,
+    // and as deleted.
     struct Plan {
-        qint64 added = 0, onFile = 0, twice = 0, deleted = 0;
+        qint64 added = 0, alike = 0, onFile = 0, twice = 0, deleted = 0;
     };
     Plan plan(const QList<AttendeeRecord>& records) const;
 
@@ -98,24 +118,27 @@ public:
     // The data file holds the most records a view can address.
     bool full() const;
 
-    // Writes rec over record n, counted as updated and listed with how it was ("the whole
-    // record taken over"), and the names record n held before when rec bears others.
-    // False when it was not written (writes tells why).
+    // Writes rec over record n, counted as updated and listed with how it was ("the other
+    // computer's copy replaced it"), and the names record n held before when rec bears
+    // others; a record that rec leaves as it was is neither written nor counted. False when
+    // it was not written (writes tells why).
     bool update(qint32 n, const AttendeeRecord& rec, const QString& how);
     // Appends rec as the new last record, with its entry after the current view's last
-    // one when withEntry, under the next number (GiveNextNumber) when it needs one. Counted
-    // as added; false when it was not written or no number was left to give it (writes
-    // tells why), the number drawn for it then not kept.
+    // one when withEntry, under the next number (GiveNextNumber) when it needs one, which
+    // is first kept in the record of numbers given. Counted as added; false when it was not
+    // written, no number was left to give it or the number could not be kept (writes tells
+    // why), the number drawn for it then not kept.
     bool append(const AttendeeRecord& rec, bool withEntry);
-    // The next record of incoming, one that no question is asked about: reached, then left
-    // out as the same person as one on file, told as not reached once the command stopped,
-    // left out when the data file is full, or else appended with its entry. where comes
-    // before why it was left out ("line 4, ").
+    // The next record of incoming, for a command that offers none: reached, then left out
+    // as the same person as one on file (or, as answered, as one alike to it), told as not
+    // reached once the command stopped, left out when the data file is full, or else
+    // appended with its entry. where comes before why it was left out ("line 4, ").
     void addUnlessOnFile(const AttendeeRecord& rec, const QString& where = QString());
     // Whether the command stopped (BulkWrite::stopped), and a record it did not reach.
     bool stopped() const;
     void notReached(const AttendeeRecord& rec);
-    // A record left out, and why ("deleted"); an entry of the list as it stands.
+    // A record left out, and why ("deleted"), named by the number it holds in its source;
+    // an entry of the list as it stands.
     void leaveOut(const AttendeeRecord& rec, const QString& why);
     void leaveOut(const QString& entry);
     // After the last record: the numbers drawn are written to the settings file (a
@@ -128,6 +151,11 @@ public:
     // Why rec takes a new number when it is added: "it had no number", "its own number
     // 0042 is held by Door, Bob"; empty when it keeps its own.
     QString whyNewNumber(const AttendeeRecord& rec) const;
+    // Where the records come from, as messages place a number ("on the other computer"),
+    // and how a question names that side and this one ("Other computer", "This crusade").
+    QString from() const;
+    QString theirSide() const;
+    QString ourSide() const;
 
     // The one closing message: opening (may be empty), how many records were updated
     // (when countUpdates) and added, each with its number, those left out with why, each
@@ -137,6 +165,14 @@ public:
     QString closing(const QString& opening, bool countUpdates, const QStringList& notes, const QString& rerun) const;
 
 private:
+    // A number given to a record brought in: its names as the record of numbers given keeps
+    // them, upper-cased, and the key of the number here, or the record that stands for it
+    // (only in a plan, where no number is drawn).
+    struct Given {
+        QByteArray names;
+        quint64 here = 0;
+        qint32 n = 0;
+    };
     // The live records matched against: those on file, then those the command added.
     struct People {
         QList<AttendeeRecord> records;  // the data file's, then those appended
@@ -144,15 +180,21 @@ private:
         QHash<quint64, QList<qint32>> byNumber;
         // Names, upper-cased without the blanks around them -> the live records that hold them.
         QHash<QByteArray, QList<qint32>> byNames;
+        // The key of a number in the source -> the numbers given to records of that number.
+        QHash<quint64, QList<Given>> given;
         void index(qint32 n);
         void unindexNames(qint32 n);
         bool holds(const AttendeeRecord& rec) const;
         qint32 find(const AttendeeRecord& rec) const;
+        // The live records on file when the command began (1..onFile) alike to rec.
+        QList<qint32> alike(const AttendeeRecord& rec, qint32 onFile) const;
     };
     bool needsNumber(const People& people, const AttendeeRecord& rec) const;
 
     App& app_;
     BulkWrite& writes_;
+    RecordSource source_;
+    NumbersGivenFile numbers_;
     People people_;
     qint32 onFileAtStart_ = 0;
     QHash<quint64, int> toCome_;  // numbers of the records still to come, and how many carry each
@@ -160,6 +202,7 @@ private:
     QStringList updated_;
     QHash<qint32, qsizetype> updatedAt_;  // a record updated -> its entry in updated_
     QStringList added_;
+    int addedWithoutNumber_ = 0;  // of them, records that had no number in their source
     QStringList leftOut_;
 };
 

@@ -10,6 +10,7 @@
 #include "data/Text.h"
 #include "data/Utilities.h"
 #include "filetools/AppendedRecords.h"
+#include "filetools/BackupRestore.h"
 #include "mainwindow/SaveRecord.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
@@ -59,6 +60,17 @@ int AddMissingRecords(App& app, const QList<AttendeeRecord>& backup, BringingIn&
             in.notReached(r);
             continue;
         }
+        // One alike to a person on file is that person only where the user says so.
+        if (const qint32 alike = in.askAlike(
+                r,
+                [](const QString& here) {
+                    return QStringLiteral("Yes leaves it out as ") + here +
+                           QStringLiteral("; it is offered to be added as another person otherwise.");
+                },
+                OnYes::Keeps)) {
+            in.leaveOut(r, in.sameAs(r, alike) + QStringLiteral(", as answered"));
+            continue;
+        }
         if (in.full()) {
             in.leaveOut(r, FullFileWhy());
             ++notAdded;
@@ -66,8 +78,7 @@ int AddMissingRecords(App& app, const QList<AttendeeRecord>& backup, BringingIn&
         }
         const QByteArray number = in.numberFor(r);
         if (!number.isEmpty()) {
-            const int answer =
-                app.dialogs().msgBox(MissingRecordQuestion(in, r, number), Buttons::YesNo, Icon::None, std::nullopt, 2);
+            const int answer = app.dialogs().msgBox(MissingRecordQuestion(in, r, number), Buttons::YesNo);
             app.msg.MsgAnswer = QString::number(answer);
             if (answer != AnsYes) {
                 in.leaveOut(r, QStringLiteral("declined"));
@@ -88,10 +99,7 @@ void CompareWithBackup(App& app, MainScreen& form) {
     const QString backup = app.settings.BackupPath;
     const QString& dataFile = app.program.DataFile;
     if (backup.isEmpty()) {
-        app.dialogs().msgBox(QStringLiteral("These files have not been backed up.  You cannot restore them.") +
-                             NewLine +
-                             QStringLiteral("If you would like to use different files then you can use the Change "
-                                            "Crusade feature from the Files menu."));
+        app.dialogs().msgBox(NotBackedUpText());
         return;
     }
     if (!MediumReady(app, backup)) return;
@@ -124,7 +132,7 @@ void CompareWithBackup(App& app, MainScreen& form) {
     if (app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Critical) != AnsYes) return;
 
     BulkWrite writes(app, QStringLiteral("Compare"), kSourceFennick3);
-    BringingIn in(app, writes, other.records);
+    BringingIn in(app, writes, other.records, RecordSource::Backup);
     const int notAdded = AddMissingRecords(app, other.records, in);
     const bool repaired = RepairAndShowAlphabetical(app, writes, form);
     if (writes.failed()) app.msg.ScratchVar = QStringLiteral("cancel");

@@ -16,8 +16,10 @@ class BringingIn;
 class MainScreen;
 
 // Offers each live backup record that is no person on file (BringingIn::samePerson), with
-// the number it is added under; Yes appends it through in, No leaves it out as declined.
-// One that is the same person as a record added before it is left out as such. Once the
+// the number it is added under; Yes, the default, appends it through in, No leaves it out
+// as declined. One alike to a record on file under another number is first asked about
+// (BringingIn::askAlike): Yes leaves it out as that person. One that is the same person as
+// a record added before it is left out as such. Once the
 // data file is full the rest are left out without a question. A record not written stops
 // the offers (the BulkWrite of in names it and those not offered); what was added before
 // stays. The numbers drawn are written to the settings file. Returns how many records

@@ -449,12 +449,16 @@ void BackupFiles(App& app) {
     app.dialogs().msgBox(QStringLiteral("Backup Completed Successfully"));
 }
 
+QString NotBackedUpText() {
+    return QStringLiteral("These files have not been backed up.  You cannot restore them.") + NewLine +
+           QStringLiteral(
+               "Make a backup first with File, Backup File. If you would like to use different files then "
+               "you can use File, Change Meeting.");
+}
+
 void RestoreCrusade(App& app, MainScreen& form) {
     if (app.settings.BackupPath.isEmpty()) {
-        app.dialogs().msgBox(QStringLiteral("These files have not been backed up.  You cannot restore them.") +
-                             NewLine +
-                             QStringLiteral("If you would like to use different files then you can use the Change "
-                                            "Crusade feature from the Files menu."));
+        app.dialogs().msgBox(NotBackedUpText());
         return;
     }
     std::optional<QString> restoreFile = AskRestoreFile(app);

@@ -33,6 +33,10 @@ void BackupFiles(App& app);
 // again from its alphabetical view on form.
 void RestoreCrusade(App& app, MainScreen& form);
 
+// Why a command that reads the last backup (Restore, Compare, Merge Attendance Updates,
+// whose file dialog opens there) does nothing while the crusade has none, and what to do.
+QString NotBackedUpText();
+
 // The date a backup's settings were saved: its settings file's 133rd line, read whole;
 // "Unknown Date" when the file is missing or shorter.
 QString BackupDate(const QString& backupDataFile);

@@ -101,6 +101,13 @@ QString MergeQuestion(const BringingIn::Plan& plan, qint64 n, const QString& cho
                 QStringLiteral(" left out: ") + why.join(QStringLiteral(", ")) + QStringLiteral(".") + NewLine +
                 NewLine;
     }
+    if (plan.alike > 0)
+        text += (plan.alike == 1 ? QStringLiteral("1 of those added is")
+                                 : Plain(plan.alike) + QStringLiteral(" of those added are")) +
+                QStringLiteral(
+                    " like a person on file under another number: you are asked about each, and one you "
+                    "say is that person is left out.") +
+                NewLine + NewLine;
     return text + MergedCount(plan.added, recCount) + NewLine + NewLine +
            QStringLiteral("Is this what you want to do?");
 }
@@ -151,7 +158,7 @@ void mnuMerge_Click(App& app, MainScreen& form) {
     // One closing message, whatever stopped the merge or failed after it. The records on
     // file are those the question counts the merge's new names against.
     BulkWrite writes(app, QStringLiteral("Merge Files"), kSourceFennick3);
-    BringingIn in(app, writes, other.records);
+    BringingIn in(app, writes, other.records, RecordSource::OtherCrusade);
     PlaySound(app, QStringLiteral("carbrake"));
     app.msg.MsgText = MergeQuestion(in.plan(other.records), n, *chosen, dataFile, app.crusade.RecCount);
     if (app.dialogs().msgBox(app.msg.MsgText, Buttons::YesNo, Icon::Critical, std::nullopt, 2) != AnsYes) return;

@@ -17,9 +17,9 @@ class BringingIn;
 class MainScreen;
 
 // Appends the live records of other to the data file and the current view through in,
-// each that is no person of the master (BringingIn::samePerson), and leaves out the rest
-// with why (deleted, the same person on file or as one added before it, the data file
-// full). A record not written, or
+// each that is no person of the master (BringingIn::samePerson) nor, as answered, one
+// alike to a record on file (BringingIn::askAlike), and leaves out the rest with why
+// (deleted, the same person on file or as one added before it, the data file full). A record not written, or
 // no number left to give, stops it (the BulkWrite of in names the record and the rest);
 // what was appended before stays. The numbers drawn are written to the settings file.
 void MergeCrusadeRecords(const QList<AttendeeRecord>& other, BringingIn& in);

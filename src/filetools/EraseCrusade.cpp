@@ -2,6 +2,7 @@
 
 #include "data/App.h"
 #include "data/CrusadeHold.h"
+#include "data/CrusadeSet.h"
 #include "data/FileUtil.h"
 #include "data/ProtectedFiles.h"
 #include "data/Utilities.h"
@@ -40,6 +41,11 @@ QStringList ErasableFiles(const App& app, const QString& dataFile) {
     // program's own files beside them (Fennick, StatData), those files.
     for (const QString& f : FilesWithBaseName(fi.absolutePath(), fi.completeBaseName()))
         if (ProtectedFilesAt(app, f).isEmpty()) out << f;
+    // Its record of the numbers it gave goes too: a crusade made later under its name would
+    // otherwise take those lines for numbers it gave itself.
+    if (const QString numbers = CrusadeFilePath(dataFile, OwnFile::NumbersGiven);
+        QFileInfo(numbers).isFile() && ProtectedFilesAt(app, numbers).isEmpty())
+        out << numbers;
     return out;
 }
 

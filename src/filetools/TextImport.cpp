@@ -144,7 +144,7 @@ QString ImportNames(App& app, const QByteArray& file, const std::function<void(B
         records << rec;
         lines << row.line;
     }
-    BringingIn in(app, writes, records);
+    BringingIn in(app, writes, records, RecordSource::TextFile);
     for (const QString& line : refused) in.leaveOut(line);
     for (qsizetype i = 0; i < records.size(); ++i) in.addUnlessOnFile(records[i], QStringLiteral("line %1, ").arg(lines[i]));
     in.finish();

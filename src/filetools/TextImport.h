@@ -52,10 +52,10 @@ QByteArray ImportedNumber(const QByteArray& item);
 
 // Adds the names of the file's bytes to the data file and the view: a line that does not
 // hold nine items, and a name that is a person on file or one added from a line before it
-// (BringingIn::samePerson), are left out; a name whose number is missing or held takes the next reserved
-// number. Stops when a record is not written or no number is left to give; the names
-// added before stay. after runs the steps that follow the names (the sorted view, the
-// zip table) through the same writes. Returns the one closing message.
+// (BringingIn::samePerson), or, as answered, one alike to a record on file, are left out; a name whose number is
+// missing or held takes the next reserved number. Stops when a record is not written or no number is left to give; the
+// names added before stay. after runs the steps that follow the names (the sorted view, the zip table) through the same
+// writes. Returns the one closing message.
 QString ImportNames(App& app, const QByteArray& file, const std::function<void(BulkWrite&)>& after = {});
 
 // The menu command: notice, file dialog, confirmation, import, then the sorted view and

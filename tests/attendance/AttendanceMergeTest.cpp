@@ -33,6 +33,10 @@ const QString kMerged = QStringLiteral("Attendance has been updated Successfully
 const QString kSafe = QStringLiteral(
     "Running Merge Attendance Updates again is safe: the records merged are merged the same way again, and those "
     "added are found as the same people on file.");
+// After kSafe, where a name without a number was added.
+const QString kAskedAgain = QStringLiteral(
+    "\r\nA name added that had no number is asked about when it is brought in again: only its likeness tells that it "
+    "is the one added now.");
 
 class AttendanceMergeTest : public ::testing::Test {
 protected:
@@ -111,7 +115,7 @@ TEST_F(AttendanceMergeTest, AttendanceOnlyAndWholeRecordRunsEndAsTheGoldenFiles)
         int lastMeeting;  // as the repair pass recounts it: Smith's 13 goes with his whole record
         const char* how;  // as the closing message names each record updated
     } const cases[] = {{"attendance only", false, "merge_attendance.txt", 13, "the mark of night 12"},
-                       {"whole record", true, "merge_whole.txt", 12, "the whole record taken over"}};
+                       {"whole record", true, "merge_whole.txt", 12, "the other computer's copy replaced it"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
@@ -128,14 +132,16 @@ TEST_F(AttendanceMergeTest, AttendanceOnlyAndWholeRecordRunsEndAsTheGoldenFiles)
         ASSERT_EQ(shown.size(), 7);
         EXPECT_TRUE(shown[3].startsWith(QStringLiteral("Found Missing Record: \r\n00  0104  Gray, Paul")))
             << shown[3].toStdString();
-        EXPECT_EQ(shown.last().toStdString(),
-                  (kMerged +
-                   QStringLiteral("\r\n\r\n2 records were updated:\r\n0101  Smith, John: %1\r\n0103  Baker, "
-                                  "Ruth: %1\r\n2 records were added:\r\n0104  Gray, Paul\r\n0105  Lee, Anna\r\n\r\n1 "
-                                  "record was left out:\r\n0106  Hill, Carl: not added, as answered\r\n\r\n")
-                       .arg(QLatin1String(c.how)) +
-                   kSafe)
-                      .toStdString());
+        EXPECT_EQ(
+            shown.last().toStdString(),
+            (kMerged +
+             QStringLiteral(
+                 "\r\n\r\n2 records were updated:\r\n0101  Smith, John: %1\r\n0103  Baker, "
+                 "Ruth: %1\r\n2 records were added:\r\n0104  Gray, Paul\r\n0105  Lee, Anna\r\n\r\n1 "
+                 "record was left out:\r\nHill, Carl (0106 on the other computer): not added, as answered\r\n\r\n")
+                 .arg(QLatin1String(c.how)) +
+             kSafe)
+                .toStdString());
         EXPECT_FALSE(t.dialogs.pending());
         EXPECT_EQ(app.settings.LastMeeting, c.lastMeeting);
         EXPECT_EQ(app.view.ReportKind, QStringLiteral("alpha"));
@@ -219,7 +225,7 @@ TEST_F(AttendanceMergeTest, TheDialogOpensAtTheLastBackupOnlyWhileItsFolderIsHer
 
 TEST_F(AttendanceMergeTest, ACommaInTheOtherCrusadesNameStillGivesItsLastMeeting) {
     // The other desk went on to meeting 14; its crusade name holds a comma, it kept no
-    // member list, and it holds Mary twice: she is updated once.
+    // member list, and it holds Mary twice: she is updated once, and not again by a second run.
     CrusadeSpec other;
     other.lastMeeting = 14;
     other.records = {Rec("0102", "Mary", "Jones").nights("11-----------4"),
@@ -235,6 +241,14 @@ TEST_F(AttendanceMergeTest, ACommaInTheOtherCrusadesNameStillGivesItsLastMeeting
         QStringLiteral("\r\n\r\n1 record was updated:\r\n0102  Jones, Mary: the mark of night 14\r\nNo record was added")));
     EXPECT_TRUE(
         t.dialogs.messages().last().contains(QStringLiteral("\r\n\r\nThe other computer has no church member list")));
+    // Merged again, Mary has that mark already: nothing is written or counted as updated.
+    t.dialogs.clear();
+    const QByteArray data = ReadFileBytes(here);
+    merge(desk3, false);
+    EXPECT_EQ(ReadFileBytes(here), data);
+    EXPECT_TRUE(
+        t.dialogs.messages().last().startsWith(QStringLiteral("No record was updated.\r\nNo record was added.")))
+        << t.dialogs.messages().last().toStdString();
 }
 
 TEST_F(AttendanceMergeTest, AFailingStepIsShownAndTheRepairPassStillRuns) {
@@ -257,14 +271,14 @@ TEST_F(AttendanceMergeTest, NoRecordIsAddedPastTheLastAddressableOne) {
                                          Person("A003", "Third", "Extra")};
     t.dialogs.answer(AnsYes);
     BulkWrite writes(app, QStringLiteral("Merge Attendance Updates"), kSourceFennick3);
-    BringingIn in(app, writes, other);
+    BringingIn in(app, writes, other, RecordSource::OtherComputer);
     MergeRecords(app, other, 1, true, in);
     EXPECT_EQ(in.added(), 1);
     const QString why = QStringLiteral("the data file holds 9999 records, the most Fennick can keep");
     EXPECT_EQ(in.closing(QString(), true, {}, QString()).toStdString(),
               (QStringLiteral("No record was updated.\r\n1 record was added:\r\nA001  Extra, First\r\n\r\n2 records "
-                              "were left out:\r\nA002  Extra, Second: ") +
-               why + QStringLiteral("\r\nA003  Extra, Third: ") + why +
+                              "were left out:\r\nExtra, Second (A002 on the other computer): ") +
+               why + QStringLiteral("\r\nExtra, Third (A003 on the other computer): ") + why +
                QStringLiteral("\r\n\r\nUntil the data file has room, running it again adds none of the records left "
                               "out because it is full."))
                   .toStdString());
@@ -275,11 +289,11 @@ TEST_F(AttendanceMergeTest, NoRecordIsAddedPastTheLastAddressableOne) {
 // A record of the other computer is the same person as a local record holding its number
 // only when the names agree too (blanks and case aside, the number's case too), whichever
 // of the records holding the number it is; a blank number is nobody's. One an earlier run
-// added under a new number is found by its names and address, and keeps its number here.
-// Otherwise, where a local record holds the number, the user is asked. Yes merges as
-// ever; No offers it as a missing record, added under the next free number, as is a record
-// without a number. The closing message names each record updated, and how (<how>: the
-// night's mark, or the whole record and the names it held before), and each added.
+// added under a new number is found by the number it was given, and keeps it here.
+// Otherwise, where a local record holds the number, or one alike holds another, the user is
+// asked. Yes merges as ever; No offers it as a missing record, added under the next free
+// number when its own is held, as is a record without a number. The closing message names each record updated, and how
+// (<how>: the night's mark, or the whole record and the names it held before), and each added.
 TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
     const QString updated = QStringLiteral("\r\n\r\n1 record was updated:\r\n<how>\r\nNo record was added.\r\n\r\n");
     // Nothing updated: no success of updating is told.
@@ -296,6 +310,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
         QList<AttendeeRecord> later = {};  // local records after here
         qint16 reserved = 41;              // the last registration number issued, counting up
         QStringList how = {};              // the record updated, attendance only and whole
+        QByteArray given = {};             // the crusade's record of numbers given, after its heading
     } cases[] = {
         {"the same name",
          david,
@@ -307,7 +322,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          kMerged + updated + kSafe,
          {},
          41,
-         {"9995  Taylor, David: the mark of night 12", "9995  taylor, DAVID: the whole record taken over"}},
+         {"9995  Taylor, David: the mark of night 12", "9995  taylor, DAVID: the other computer's copy replaced it"}},
         {"the same name, the number in another case, another address",
          Rec("AB12", "David", "Taylor").nights("1"),
          Rec("ab12", "David", "Taylor").nights("-----------2").address("9 New Rd"),
@@ -318,7 +333,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          kMerged + updated + kSafe,
          {},
          41,
-         {"AB12  Taylor, David: the mark of night 12", "AB12  Taylor, David: the whole record taken over"}},
+         {"AB12  Taylor, David: the mark of night 12", "AB12  Taylor, David: the other computer's copy replaced it"}},
         {"added by an earlier run under a new number, its own held by another",
          Rec("9973", "Lucy", "Local").nights("1"),
          Rec("9973", "Bob", "Door").nights("-----------2"),
@@ -329,7 +344,19 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          kMerged + updated + kSafe,
          {Rec("9972", "Bob", "Door").nights("1")},
          41,
-         {"9972  Door, Bob: the mark of night 12", "9972  Door, Bob: the whole record taken over"}},
+         {"9972  Door, Bob: the mark of night 12", "9972  Door, Bob: the other computer's copy replaced it"},
+         "9972\t9973\tDoor\tBob\r\n"},
+        {"alike under another number, the same person",
+         david,
+         Rec("0077", "David", "Taylor").nights("-----------2"),
+         {AnsYes},
+         false,
+         "9995|00|David Taylor|1----------2|12\r\n",
+         "9995|00|David Taylor|-----------2|12\r\n",
+         kMerged + updated + kSafe,
+         {},
+         41,
+         {"9995  Taylor, David: the mark of night 12", "9995  Taylor, David: the other computer's copy replaced it"}},
         {"another name, the same person",
          david,
          bob,
@@ -341,7 +368,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          {},
          41,
          {"9995  Taylor, David: the mark of night 12 of Doorman, Bob",
-          "9995  Doorman, Bob: the whole record taken over; it held Taylor, David before"}},
+          "9995  Doorman, Bob: the other computer's copy replaced it; it held Taylor, David before"}},
         {"another name, another person",
          david,
          bob,
@@ -362,7 +389,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          {},
          41,
          {"9995  Taylor, Davd: the mark of night 12 of Taylor, David",
-          "9995  Taylor, David: the whole record taken over; it held Taylor, Davd before"}},
+          "9995  Taylor, David: the other computer's copy replaced it; it held Taylor, Davd before"}},
         {"a deleted local record",
          Rec("9995", "David", "Taylor").nights("1").deleted(),
          bob,
@@ -381,7 +408,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          kMerged + updated + kSafe,
          {Rec("9995", "Bob", "Doorman").nights("1")},
          41,
-         {"9995  Taylor, David: the mark of night 12", "9995  Taylor, David: the whole record taken over"}},
+         {"9995  Taylor, David: the mark of night 12", "9995  Taylor, David: the other computer's copy replaced it"}},
         {"the number held twice here: the second record is the one",
          david,
          Rec("9995", "bob ", " DOORMAN").nights("-----------2"),
@@ -392,7 +419,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          kMerged + updated + kSafe,
          {Rec("9995", "Bob", "Doorman").nights("1")},
          41,
-         {"9995  Doorman, Bob: the mark of night 12", "9995  DOORMAN, bob: the whole record taken over"}},
+         {"9995  Doorman, Bob: the mark of night 12", "9995  DOORMAN, bob: the other computer's copy replaced it"}},
         {"no number",
          david,
          Rec("    ", "Eve", "Blank").nights("-----------2"),
@@ -400,7 +427,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "9995|00|David Taylor|1-----------|1\r\n0042|00|Eve Blank|-----------2|12\r\n",
          "9995|00|David Taylor|1-----------|1\r\n0042|00|Eve Blank|-----------2|12\r\n",
-         added + QStringLiteral("0042  Blank, Eve: it had no number\r\n\r\n") + kSafe},
+         added + QStringLiteral("0042  Blank, Eve: it had no number\r\n\r\n") + kSafe + kAskedAgain},
         {"no number on either side",
          Rec("    ", "Nina", "Blank").nights("1"),
          Rec("    ", "Nora", "Blank").nights("-----------2"),
@@ -408,7 +435,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
          false,
          "    |00|Nina Blank|1-----------|1\r\n0042|00|Nora Blank|-----------2|12\r\n",
          "    |00|Nina Blank|1-----------|1\r\n0042|00|Nora Blank|-----------2|12\r\n",
-         added + QStringLiteral("0042  Blank, Nora: it had no number\r\n\r\n") + kSafe},
+         added + QStringLiteral("0042  Blank, Nora: it had no number\r\n\r\n") + kSafe + kAskedAgain},
         {"another person, and no number left to give",
          david,
          bob,
@@ -434,6 +461,9 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
             other.records = {c.there};
             WriteCrusade(t, t.path("here"), QStringLiteral("spring"), local);
             WriteCrusade(t, t.path("desk2"), QStringLiteral("spring"), other);
+            if (!c.given.isEmpty())
+                WriteFileBytes(CrusadeFilePath(here, OwnFile::NumbersGiven),
+                               QByteArray(kNumbersGivenHeading) + "\r\n" + c.given);
             ASSERT_TRUE(OpenCrusade(app, here));
             IndexAlpha(app);
             app.settings.BackupPath = t.path("desk2");
@@ -495,7 +525,8 @@ TEST_F(AttendanceMergeTest, AStopPartWayIsToldInTheOneClosingMessage) {
          0,
          2,
          "2 records were updated:\r\n0101  Smith, John: the mark of night 12\r\n0103  Baker, Ruth: the mark of "
-         "night 12\r\nNo record was added.\r\n\r\n1 record was left out:\r\n0104  Gray, Paul: not "
+         "night 12\r\nNo record was added.\r\n\r\n1 record was left out:\r\nGray, Paul (0104 on the other computer): "
+         "not "
          "added, as answered\r\n\r\n" +
              stopped +
              "2 records were written and 2 were not:\r\n0105  Lee, Anna: record 5, after the last, holds a name not "

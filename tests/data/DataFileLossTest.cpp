@@ -463,6 +463,7 @@ TEST(FolderGone, TheRescueOverAnotherCrusadeOfItsNameSaysSoAndLeavesNothingOfItI
         const bool folderGone = loss == FolderGone;
         OpenSpring s;
         WriteFileBytes(s.in("spring_prayer.txt"), "Pray for Mary\r\n");
+        WriteFileBytes(s.in("spring_numbers.txt"), "0001\t0012\tNew\tAnn\r\n");
         ASSERT_TRUE(s.open());
         const QString other = s.t.path("other");
         CrusadeSpec eight;
@@ -517,6 +518,7 @@ TEST(FolderGone, TheRescueOverAnotherCrusadeOfItsNameSaysSoAndLeavesNothingOfItI
                 << saved.toStdString();
         } else {
             EXPECT_EQ(ReadFileBytes(journal), "Pray for Mary\r\n");
+            EXPECT_EQ(ReadFileBytes(QDir(other).filePath("spring_numbers.txt")), "0001\t0012\tNew\tAnn\r\n");
             EXPECT_TRUE(saved.contains(QStringLiteral("Its prayer request journal went with them.")));
         }
     }

@@ -55,6 +55,8 @@ void ChangeSpring(CrusadeToolsWorld& w) {
     if (w.app.crusade.ZipCount > 0) w.app.crusade.ZipTable[1] = "99999";
     if (QFileInfo::exists(w.data(QStringLiteral("spring_prayer.txt"))))
         WriteFileBytes(w.data(QStringLiteral("spring_prayer.txt")), "Pray for Maria\r\n");
+    if (QFileInfo::exists(w.data(QStringLiteral("spring_numbers.txt"))))
+        WriteFileBytes(w.data(QStringLiteral("spring_numbers.txt")), "0002\t0012\tOther\tAnn\r\n");
     w.load(w.spring);
     // The settings name an earlier backup elsewhere.
     w.app.settings.BackupPath = QStringLiteral("/earlier/spring.dta");
@@ -66,7 +68,8 @@ bool Loaded(CrusadeToolsWorld& w) {
 }
 
 TEST(BackupRestoreTest, RoundTripsWithAndWithoutTheSideFiles) {
-    const SpringParts cases[] = {{true, true, true}, {false, false, false}, {true, false, false}, {false, true, true}};
+    const SpringParts cases[] = {
+        {true, true, true}, {false, false, false}, {true, false, false}, {false, true, true}, {true, true, true, true}};
     for (const SpringParts& parts : cases) {
         SCOPED_TRACE(QStringLiteral("members %1 zips %2 prayer %3").arg(parts.members).arg(parts.zips).arg(parts.prayer).toStdString());
         CrusadeToolsWorld w(parts);

@@ -133,7 +133,8 @@ TEST(CompactionTest, ACompactedFileThatCannotBeOpenedAgainClosesTheCrusade) {
 class EraseTest : public ::testing::Test {
 protected:
     CrusadeToolsWorld w;
-    const QStringList autumnFiles = {"autumn.bak", "autumn.dta", "autumn.inf", "autumn.mem", "autumn.txt", "autumn.zps"};
+    const QStringList autumnFiles = {"autumn.bak", "autumn.dta",         "autumn.inf", "autumn.mem",
+                                     "autumn.txt", "autumn_numbers.txt", "autumn.zps"};
     const QStringList others = {"autumn_prayer.txt", "autumnal.dta"};
 
     void SetUp() override {

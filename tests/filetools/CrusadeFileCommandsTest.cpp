@@ -303,6 +303,7 @@ TEST(CrusadeFileCommands, AnotherCrusadesFileGoesOnlyAfterAQuestionThatNamesIt) 
             const QString other = WriteCrusade(w.t, folder, QStringLiteral("spring"), spec);
             w.app.settings.CrusadeDate = date;
             WriteFileBytes(CrusadeFilePath(other, OwnFile::PrayerJournal), "Pray for the other crusade\r\n");
+            WriteFileBytes(CrusadeFilePath(other, OwnFile::NumbersGiven), "0107\t0042\tCrusade\tOther\r\n");
             const QString target = CrusadeFilePath(other, kind.kind);
             const QByteArray held = ReadFileBytes(target);
             if (dataGone) QFile::remove(other);

@@ -21,6 +21,7 @@ CrusadeToolsWorld::CrusadeToolsWorld(SpringParts parts) : app(t.app) {
     if (parts.zips) s.zips = {ZipEntry("62701", "IL", "03", "Springfield", 2)};
     spring = WriteCrusade(t, t.path(QStringLiteral("data")), QStringLiteral("spring"), s);
     if (parts.prayer) WriteFileBytes(data(QStringLiteral("spring_prayer.txt")), "Pray for Mary\r\n");
+    if (parts.numbers) WriteFileBytes(data(QStringLiteral("spring_numbers.txt")), "0001\t0012\tNew\tAnn\r\n");
     QDir().mkpath(t.path(QStringLiteral("backup")));
     app.hooks.editForm = &screen;
     app.hooks.closeTableWindows = [this] { closings << QStringLiteral("tables"); };

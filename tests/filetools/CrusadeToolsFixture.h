@@ -1,9 +1,9 @@
 #pragma once
 // A crusade on disk for the tests of the commands that work on crusades as wholes:
 // spring (three live records and one deleted, a member list, a zip table and a prayer
-// journal) loaded in its data folder, with its files written once so that a command that
-// changes nothing leaves them byte for byte as they are; and the files of a folder as a
-// map of name to bytes.
+// journal, and when asked for a record of the numbers given) loaded in its data folder, with its files written once so
+// that a command that changes nothing leaves them byte for byte as they are; and the files of a folder as a map of name
+// to bytes.
 
 #include "FakePlatform.h"
 #include "FakeScreen.h"
@@ -19,6 +19,7 @@ struct SpringParts {
     bool members = true;
     bool zips = true;
     bool prayer = true;
+    bool numbers = false;  // a record of the registration numbers given
 };
 
 class CrusadeToolsWorld {

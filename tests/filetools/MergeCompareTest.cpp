@@ -16,11 +16,14 @@
 #include "filetools/BackupCompare.h"
 #include "filetools/CrusadeMerge.h"
 #include "filetools/TextImport.h"
+#include "mainwindow/MenuBar.h"
 #include "platform/ErrorNumbers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -78,8 +81,10 @@ struct Merge {
         w.app.settings.CrusadeName = crusadeName;
         FilterToAdams(w);
     }
-    void run(const QString& file) {
+    // Chooses file, answers the two questions, then more.
+    void run(const QString& file, std::initializer_list<int> more = {}) {
         w.t.dialogs.choose(file).answer(AnsYes).answer(AnsYes);
+        for (int a : more) w.t.dialogs.answer(a);
         mnuMerge_Click(w.app, w.screen);
     }
     QString statData() const { return QDir(w.app.program.ProgramDir).filePath(QStringLiteral("StatData.txt")); }
@@ -108,9 +113,9 @@ TEST(CrusadeMergeTest, HeldNumbersAreRenumberedTheSamePersonSkippedAndMembersMer
 // one, the names of the record holding its own: one of the master, or one this merge
 // added), and every record left out with why, however many, then whether running it again
 // is safe. A record is left out as on file when a live record holds its number under its
-// names (blanks and case aside), or, when its number is held by another, its names and
-// address under another number. The master holds Smith 0012, Adams 0013, Baker 0014 and
-// the deleted Away 0015.
+// names (blanks and case aside); one alike to a record under another number is asked
+// about, and left out only when answered Yes. The master holds Smith 0012, Adams 0013,
+// Baker 0014 and the deleted Away 0015.
 TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
     const QByteArray spring = "0012|00|Mary Smith\r\n0015|##|Gone Away\r\n0013|00|John Adams\r\n0014|00|Ruth Baker\r\n";
     const QString safe = QStringLiteral(
@@ -123,7 +128,7 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
     QString many = QStringLiteral("No record was added.\r\n\r\n25 records were left out:");
     for (int n = 30; n < 55; ++n) {
         manyDeleted << Deleted(QByteArray::number(n).rightJustified(4, '0'), "Dead", "Entry");
-        many += QStringLiteral("\r\n00%1  Entry, Dead: deleted").arg(n);
+        many += QStringLiteral("\r\nEntry, Dead (00%1 in the other crusade): deleted").arg(n);
     }
     QList<AttendeeRecord> manyHeld;
     QString first = QStringLiteral("25 records were added:");
@@ -142,12 +147,13 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
         QString message;
         QByteArray appended;  // the records after the master's own
         qint16 reserved = 0;  // the last registration number issued, counting up
+        std::initializer_list<int> answers = {};  // to the questions about a likeness
     } cases[] = {
         {"the same person, blanks and case aside",
          {Person("0013", "  JOHN", "adams "), Person("0012", "Mary", "Smith"), Person("0016", "Ann", "Lee")},
          "1 record was added:\r\n0016  Lee, Ann\r\n\r\n2 records were left out:\r\n"
-         "0013  adams, JOHN: the same person is already on file\r\n"
-         "0012  Smith, Mary: the same person is already on file\r\n\r\n" +
+         "adams, JOHN (0013 in the other crusade): the same person is already on file\r\n"
+         "Smith, Mary (0012 in the other crusade): the same person is already on file\r\n\r\n" +
              safe,
          "0016|00|Ann Lee\r\n"},
         {"the same names at another address under another number, or only in a deleted record, are other people",
@@ -155,22 +161,20 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
          "2 records were added:" + held.arg("0001", "Adams, John", "0012", "Smith, Mary") +
              "\r\n0015  Away, Gone\r\n\r\n" + safe,
          "0001|00|John Adams\r\n0015|00|Gone Away\r\n"},
-        {"the same names and address under a number held by another: added before under a new number",
+        {"alike to a record under another number, its own held by another: the same person, as answered",
          {Person("0012", "John", "ADAMS ")},
-         "No record was added.\r\n\r\n1 record was left out:\r\n0012  ADAMS, John: the same person is already on "
-         "file as 0013\r\n\r\n" +
+         "No record was added.\r\n\r\n1 record was left out:\r\nADAMS, John (0012 in the other crusade): the same "
+         "person is already on file as 0013, as answered\r\n\r\n" +
              safe,
-         ""},
-        {"the same names and address under a number free here: added before under a new number, its own freed since",
-         {Person("0040", "Mary", "Smith")},
-         "No record was added.\r\n\r\n1 record was left out:\r\n0040  Smith, Mary: the same person is already on "
-         "file as 0012\r\n\r\n" +
-             safe,
-         ""},
+         "",
+         0,
+         {AnsYes}},
         {"added, and one deleted",
          {Person("0013", "Ann", "New"), Deleted("0030", "Dead", "Entry"), Person("0040", "Mia", "Smith")},
          "2 records were added:" + held.arg("0001", "New, Ann", "0013", "Adams, John") +
-             "\r\n0040  Smith, Mia\r\n\r\n1 record was left out:\r\n0030  Entry, Dead: deleted\r\n\r\n" + safe,
+             "\r\n0040  Smith, Mia\r\n\r\n1 record was left out:\r\nEntry, Dead (0030 in the other crusade): "
+             "deleted\r\n\r\n" +
+             safe,
          "0001|00|Ann New\r\n0040|00|Mia Smith\r\n"},
         {"more left out than a box shows: each is named", manyDeleted, many + "\r\n\r\n" + safe, ""},
         {"no number left to give",
@@ -190,7 +194,9 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
         {"two names without a number",
          {Person("    ", "Eve", "Blank"), Person("", "Ed", "Blank")},
          "2 records were added:\r\n0001  Blank, Eve: it had no number\r\n0002  Blank, Ed: it had no number\r\n\r\n" +
-             safe,
+             safe +
+             "\r\nA name added that had no number is asked about when it is brought in again: only its likeness tells "
+             "that it is the one added now.",
          "0001|00|Eve Blank\r\n0002|00|Ed Blank\r\n"},
     };
     for (const auto& c : cases) {
@@ -198,15 +204,20 @@ TEST(CrusadeMergeTest, TheClosingMessageNamesEveryRecordAddedOrLeftOutAndWhy) {
         Merge m;
         m.w.app.settings.ReservedNumber = c.reserved;
         WriteDataFile(m.other, c.other);
-        m.run(m.other);
+        m.run(m.other, c.answers);
         const QStringList shown = m.w.t.dialogs.messages();
-        ASSERT_EQ(shown.size(), 3);  // after the two questions
+        ASSERT_EQ(shown.size(), 3 + int(c.answers.size()));  // after the two questions and those about a likeness
         EXPECT_EQ(shown.last().toStdString(), c.message.toStdString());
         EXPECT_EQ(Dump(m.w.app), spring + c.appended);
-        // The first question counts the records the merge adds, unless it stops part way.
+        // The first question counts the records the merge adds, unless it stops part way,
+        // those only likeness ties to one on file among them, and says they are asked about.
         if (c.reserved == 0) {
-            EXPECT_TRUE(shown[0].contains(
-                QStringLiteral("The Merged file will contain %1 records.").arg(4 + c.appended.count('\n'))))
+            const qsizetype alikeTaken = std::count(c.answers.begin(), c.answers.end(), int(AnsYes));
+            EXPECT_TRUE(shown[0].contains(QStringLiteral("The Merged file will contain %1 records.")
+                                              .arg(4 + c.appended.count('\n') + alikeTaken)))
+                << shown[0].toStdString();
+            EXPECT_EQ(shown[0].contains(QStringLiteral("like a person on file under another number: you are asked")),
+                      c.answers.size() > 0)
                 << shown[0].toStdString();
         }
     }
@@ -312,40 +323,50 @@ TEST(BackupCompareTest, OnlyNumbersNoLiveRecordHoldsAreOfferedAndTheCountsReport
     // left unrepaired.
     EXPECT_EQ(shown[5].toStdString(),
               "Files have been repaired, but not every record missing from them was added.\r\n\r\n2 records were "
-              "added:\r\n0016  Person, Lost\r\n0015  Away, Gone\r\n\r\n2 records were left out:\r\n0017  Person, "
-              "Other: declined\r\n0016  Again, Lost: declined\r\n\r\n" +
+              "added:\r\n0016  Person, Lost\r\n0015  Away, Gone\r\n\r\n2 records were left out:\r\nPerson, Other "
+              "(0017 in the backup): declined\r\nAgain, Lost (0016 in the backup): declined\r\n\r\n" +
                   kCompareSafe);
     EXPECT_EQ(Dump(c.w.app), ReadFileBytes(Golden("compared.txt")));
     EXPECT_EQ(c.w.app.view.ReportKind, QStringLiteral("alpha"));
     EXPECT_FALSE(c.w.t.dialogs.pending());
 }
 
-// A person is found by number and names (blanks and case aside), or, without a number, by
-// names and address; a backup record whose number another person holds, or that has none,
-// is offered and added under the next free number. The crusade holds Smith 0012, Adams
-// 0013 and Baker 0014.
+// A person is found by number and names (blanks and case aside); one without a number
+// alike to a record here is asked about, naming both, and taken for it when answered Yes;
+// a backup record whose number another person holds, or that has none, is offered and
+// added under the next free number. The crusade holds Smith 0012, Adams 0013 and Baker
+// 0014.
 TEST(BackupCompareTest, APersonIsFoundByNumberAndNames) {
     AttendeeRecord moved = Person("    ", "Mary", "Smith");
     moved.Address = "9 Other Rd";
     Compare c({Person("0013", "JOHN", " adams"), Person("0012", "Other", "Name"), Person("    ", "Eve", "Blank"),
                Person("    ", "Mary", "Smith"), moved, Person("", "Ed", "Blank"), Person("0099", "Edna", "Blank")});
-    c.run({AnsYes, AnsYes, AnsYes, AnsYes, AnsYes, AnsYes});
+    c.run({AnsYes, AnsYes, AnsYes, AnsYes, AnsYes, AnsYes, AnsYes});
     const QStringList shown = c.w.t.dialogs.messages();
-    ASSERT_EQ(shown.size(), 7);
+    ASSERT_EQ(shown.size(), 8);
     EXPECT_TRUE(
         shown[1].contains(QStringLiteral("0012  Name, Other")) &&
         shown[1].contains(QStringLiteral("Its own number\u00A00012 is held by Smith, Mary: it is added as 0001.")));
     EXPECT_TRUE(shown[2].contains(QStringLiteral("Blank, Eve")) &&
                 shown[2].contains(QStringLiteral("It had no number: it is added as 0002.")));
+    EXPECT_TRUE(shown[3].startsWith(QStringLiteral(
+        "Found a Record Like One on File Under Another Number: \r\nBackup:  00  (no number)  Smith, Mary  1 Main St, "
+        "Springfield IL 62701, 555-1234\r\nThis crusade:  00  0012  Smith, Mary  1 Main St, Springfield IL 62701, "
+        "555-1234\r\n\r\nIs this the same person? Yes leaves it out as 0012;")))
+        << shown[3].toStdString();
     // No number and another address: no person of the crusade.
-    EXPECT_TRUE(shown[3].contains(QStringLiteral("Smith, Mary")));
-    EXPECT_TRUE(shown[4].contains(QStringLiteral("Blank, Ed")));
-    EXPECT_TRUE(shown[5].contains(QStringLiteral("0099  Blank, Edna")));  // a number free here: offered as it stands
-    EXPECT_EQ(shown[6].toStdString(),
+    EXPECT_TRUE(shown[4].contains(QStringLiteral("Smith, Mary")));
+    EXPECT_TRUE(shown[5].contains(QStringLiteral("Blank, Ed")));
+    EXPECT_TRUE(shown[6].contains(QStringLiteral("0099  Blank, Edna")));  // a number free here: offered as it stands
+    EXPECT_EQ(shown[7].toStdString(),
               "Files have been repaired Successfully.\r\n\r\n5 records were added:\r\n0001  Name, Other: its own "
               "number\u00A00012 is held by Smith, Mary\r\n0002  Blank, Eve: it had no number\r\n0003  Smith, Mary: it "
-              "had no number\r\n0004  Blank, Ed: it had no number\r\n0099  Blank, Edna\r\n\r\n" +
-                  kCompareSafe);
+              "had no number\r\n0004  Blank, Ed: it had no number\r\n0099  Blank, Edna\r\n\r\n1 record was left "
+              "out:\r\nSmith, Mary (no number in the backup): the same person is already on file as 0012, as "
+              "answered\r\n\r\n" +
+                  kCompareSafe +
+                  "\r\nA name added that had no number is asked about when it is brought in again: only its likeness "
+                  "tells that it is the one added now.");
     EXPECT_EQ(Dump(c.w.app),
               "0012|00|Mary Smith\r\n0015|##|Gone Away\r\n0013|00|John Adams\r\n0014|00|Ruth Baker\r\n"
               "0001|00|Other Name\r\n0002|00|Eve Blank\r\n0003|00|Mary Smith\r\n0004|00|Ed Blank\r\n0099|00|Edna "
@@ -374,8 +395,20 @@ TEST(BackupCompareTest, RefusalsLeaveEveryFileAsItWas) {
         cmp.run({});
         EXPECT_EQ(FilesIn(cmp.w.t.path(QStringLiteral("data"))), before);
         ASSERT_EQ(cmp.w.t.dialogs.messages().size(), 1);
-        EXPECT_TRUE(cmp.w.t.dialogs.messages()[0].contains(QLatin1String(c.message)))
-            << cmp.w.t.dialogs.messages()[0].toStdString();
+        const QString told = cmp.w.t.dialogs.messages()[0];
+        EXPECT_TRUE(told.contains(QLatin1String(c.message))) << told.toStdString();
+        // The commands it sends the user to are items of the File menu.
+        if (cmp.w.app.settings.BackupPath.isEmpty()) {
+            QStringList items;
+            for (const MenuEntry& e : MenuChildren(QStringLiteral("mnuFile")))
+                if (e.built) items << QString(e.caption).remove(u'&');
+            QStringList named;
+            for (const auto& m :
+                 QRegularExpression(QStringLiteral("File, ([A-Z][a-z]+ [A-Z][a-z]+)")).globalMatch(told))
+                named << m.captured(1);
+            EXPECT_EQ(named.size(), 2) << told.toStdString();
+            for (const QString& item : named) EXPECT_TRUE(items.contains(item)) << item.toStdString();
+        }
     }
 }
 
@@ -397,8 +430,9 @@ TEST(AddedFromElsewhere, AStopPartWayIsToldInTheOneClosingMessage) {
         mnuMerge_Click(w.app, w.screen);
     };
     const QString added = QStringLiteral("0001  Baker, Paul: its own number\u00A00014 is held by Baker, Ruth");
-    const QString leftOut =
-        QStringLiteral("\r\n\r\n1 record was left out:\r\n0012  Smith, Mary: the same person is already on file");
+    const QString leftOut = QStringLiteral(
+        "\r\n\r\n1 record was left out:\r\nSmith, Mary (0012 in the other crusade): the same person is "
+        "already on file");
     const QString allAdded =
         "3 records were added:\r\n" + added + "\r\n0015  Away, Gone\r\n0020  Stone, Nina" + leftOut + "\r\n\r\n";
     const QString safe = QStringLiteral(

@@ -24,6 +24,10 @@ using namespace fennick::test;
 namespace {
 
 const QString kGoldenInput = QStringLiteral(FENNICK_TEST_DATA "/import.csv");
+// The closing message's end after a name without a number was added.
+const char* const kAskedAgain =
+    "\r\nA name added that had no number is asked about when it is brought in again: only its likeness tells that it "
+    "is the one added now.";
 
 // The records after the crusade's first four, back to back.
 QByteArray Appended(App& app) {
@@ -65,7 +69,8 @@ TEST(TextImportTest, EveryEncodingAppendsTheGoldenRecordsAndReportsTheLines) {
                   "0002  Numberless-Overlong-, Nora: it had no number\r\n\r\n"
                   "2 records were left out:\r\nline 4: 10 items, not nine\r\nline 6: 4 items, not nine\r\n\r\n"
                   "Running the import again on the same file is safe: the names imported are left out as the same "
-                  "people on file.");
+                  "people on file." +
+                      std::string(kAskedAgain));
         QList<QByteArray> view = w.app.view.ReportIndex.mid(1, w.app.view.ReportCount);
         EXPECT_EQ(view, QList<QByteArray>({"0013ADAMSJO   3", "0001GARC\xCDJO   7", "0102HILL,TO   6",
                                            "0101LEE  AN   5", "0002NUMBENO   8"}));
@@ -157,7 +162,9 @@ TEST(TextImportTest, TheFaultsThatStopAnImportAreReportedAndKeepWhatWasAdded) {
          [](CrusadeToolsWorld& w) { w.t.files.failAt(1, err::DiskFull, FakeFiles::Op::Save); }, 4,
          "4 records were added:",
          "The registration numbers given could not be kept in the settings file.\r\n\r\nRunning the import again "
-         "on the same file is safe: the names imported are left out as the same people on file."},
+         "on the same file is safe: the names imported are left out as the same people on file.\r\nA name added that "
+         "had no number is asked about when it is brought in again: only its likeness tells that it is the one added "
+         "now."},
         {"no number left to issue", [](CrusadeToolsWorld& w) { w.app.settings.ReservedNumber = 9999; }, 2,
          "2 records were added:",
          "The import stopped part way: 2 records were written and 2 were not:\r\n0012  Garc\u00EDa, Jos\u00E9: No more "
@@ -169,7 +176,8 @@ TEST(TextImportTest, TheFaultsThatStopAnImportAreReportedAndKeepWhatWasAdded) {
              for (qint32 n = 5; n <= kMaxRecords - 1; ++n) WriteRecordUnchecked(w.app, n, Person("9000", "A", "B"));
          },
          1, "1 record was added:\r\n0101  Lee, Anna\r\n\r\n5 records were left out:",
-         "      Numberless-Overlong-, Nora: line 5, the data file holds 9999 records, the most Fennick can keep\r\n\r\n"
+         "Numberless-Overlong-, Nora (no number in the text file): line 5, the data file holds 9999 records, the most "
+         "Fennick can keep\r\n\r\n"
          "Running the import again on the same file is safe: the names imported are left out as the same people on "
          "file.\r\nUntil the data file has room, running it again adds none of the records left out because it is "
          "full."},

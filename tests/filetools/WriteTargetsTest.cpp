@@ -34,8 +34,9 @@ struct Guarded {
         QDir().mkpath(app.program.ProgramDir);
         f.view.t.store.folder = f.view.t.path(QStringLiteral("config"));
         QDir().mkpath(f.view.t.store.folder);
-        for (const QString& path : {path("views.inf"), path("views.mem"), path("views_prayer.txt"), IniFilePath(app),
-                                    RecentFilesPath(app), StatDataPath(app)})
+        for (const QString& path :
+             {path("views.inf"), path("views.mem"), path("views_prayer.txt"), path("views_numbers.txt"),
+              IniFilePath(app), RecentFilesPath(app), StatDataPath(app)})
             WriteFileBytes(path, "kept: " + QFileInfo(path).fileName().toUtf8() + "\r\n");
         QFile::link(app.program.DataFile, path("link.txt"));
         before = disk();
@@ -45,9 +46,9 @@ struct Guarded {
     std::map<QString, std::optional<QByteArray>> disk() const {
         std::map<QString, std::optional<QByteArray>> out;
         for (const QString& p : {app.program.DataFile, path("views.inf"), path("views.mem"), path("views.zps"),
-                                 path("views_prayer.txt"), IniFilePath(app), RecentFilesPath(app), StatDataPath(app),
-                                 path("VIEWS.DTA"), CrusadeHoldPath(app.program.DataFile),
-                                 ReplaceJournalPath(app.program.DataFile)})
+                                 path("views_prayer.txt"), path("views_numbers.txt"), IniFilePath(app),
+                                 RecentFilesPath(app), StatDataPath(app), path("VIEWS.DTA"),
+                                 CrusadeHoldPath(app.program.DataFile), ReplaceJournalPath(app.program.DataFile)})
             out[p] = QFileInfo::exists(p) ? std::optional(ReadFileBytes(p)) : std::nullopt;
         out[QStringLiteral("link")] = QFile::symLinkTarget(path("link.txt")).toUtf8();
         return out;
@@ -78,6 +79,8 @@ const TargetRow kTargets[] = {
     {"Members", Beside("views.mem"), nullptr, "the open crusade's church member list"},
     {"ZipsNotMadeYet", Beside("views.zps"), nullptr, "the open crusade's zip code table"},
     {"PrayerJournal", Beside("views_prayer.txt"), nullptr, "the open crusade's prayer request journal"},
+    {"NumbersGiven", Beside("views_numbers.txt"), nullptr,
+     "the open crusade's record of the registration numbers given"},
     {"Hold", [](const Guarded& g) { return CrusadeHoldPath(g.app.program.DataFile); }, nullptr,
      "the file by which Fennick holds the open crusade"},
     {"ReplaceJournal", [](const Guarded& g) { return ReplaceJournalPath(g.app.program.DataFile); }, nullptr,

@@ -48,9 +48,11 @@ BringInDriver::BringInDriver(const QList<AttendeeRecord>& here, qint16 reserved)
     });
 }
 
-void BringInDriver::prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting) {
+void BringInDriver::prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting,
+                            bool nightsAsGiven) {
     QList<AttendeeRecord> records = incoming;
     for (AttendeeRecord& r : records) {
+        if (nightsAsGiven) continue;
         r.Attendance = QByteArray(meeting - 1, '-') + '1';
         RecountAttendance(r);
     }

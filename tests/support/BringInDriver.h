@@ -22,13 +22,16 @@ public:
     // numbers count down from reserved, as its settings file says.
     explicit BringInDriver(const QList<AttendeeRecord>& here, qint16 reserved = 9990);
 
-    // Writes command's source holding incoming (every record there attended meeting, the
-    // other computer's last) and queues its choice in the file dialog.
-    void prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting = kMeeting);
+    // Writes command's source holding incoming and queues its choice in the file dialog.
+    // Every record there attended meeting, the other computer's last, and no other night,
+    // unless nightsAsGiven.
+    void prepare(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting = kMeeting,
+                 bool nightsAsGiven = false);
     // Runs command from its menu item's function.
     void run(const BringInCommand& command);
-    void bringIn(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting = kMeeting) {
-        prepare(command, incoming, meeting);
+    void bringIn(const BringInCommand& command, const QList<AttendeeRecord>& incoming, qint16 meeting = kMeeting,
+                 bool nightsAsGiven = false) {
+        prepare(command, incoming, meeting, nightsAsGiven);
         run(command);
     }
     // Closes the crusade and opens it again from its files, as the next start does.

@@ -90,7 +90,15 @@ int FakeDialogs::messageBox(const MessageBoxSpec& spec) {
     const int enter = DefaultButtonOf(spec);
     Shown s{Kind::Message, spec.text, spec.title.value_or(kAppTitle), spec.buttons, spec.icon, enter, {}, {}};
     s.about = spec.about;
+    s.onYes = spec.onYes;
     record(std::move(s));
+    const size_t at = shown_.size() - 1;
+    const int a = answerMessage(spec);
+    shown_[at].answer = a;
+    return a;
+}
+
+int FakeDialogs::answerMessage(const MessageBoxSpec& spec) {
     failIfQueued();
     if (spec.buttons == Buttons::OK) {
         // An OK-only box takes a queued answer only when one is waiting for it.

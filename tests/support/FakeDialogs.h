@@ -31,6 +31,8 @@ public:
         FileDialogSpec file;
         PrinterDialogSpec printer{};  // what the printer dialog offered
         QStringList about{};          // the controls a message box's question is about
+        OnYes onYes = OnYes::Unsaid;  // what a message box's Yes does, as its asker says
+        int answer = 0;               // the answer a message box was given
     };
 
     // Queue answers in the order the dialogs will appear.
@@ -90,6 +92,8 @@ private:
     template <typename T>
     bool popAs(T& out, const char* what);
     void record(Shown shown);
+    // The answer to the message box shown last.
+    int answerMessage(const MessageBoxSpec& spec);
     // Throws the failure queued next, if one is.
     void failIfQueued();
 
