@@ -1,5 +1,7 @@
 #include "platform/Printer.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -43,6 +45,40 @@ QList<PrintedItem> PrintedDocument::page(int n) const {
     return out;
 }
 
+struct NameKind::Names {
+    QStringList names;
+    QSet<QString> held;
+    bool sortedNow = false;
+    QStringList sorted;
+};
+
+NameKind::NameKind(const QStringList& names) {
+    for (const QString& name : names) add(name);
+}
+
+void NameKind::add(const QString& name) {
+    const QString trimmed = RightTrimmed(name);
+    if (names_ && names_->held.contains(trimmed)) return;
+    if (!names_)
+        names_ = std::make_shared<Names>();
+    else if (names_.use_count() > 1)
+        names_ = std::make_shared<Names>(*names_);
+    names_->names << trimmed;
+    names_->held.insert(trimmed);
+    names_->sortedNow = false;
+}
+
+const QStringList& NameKind::sorted() const {
+    static const QStringList none;
+    if (!names_) return none;
+    if (!names_->sortedNow) {
+        names_->sorted = names_->names;
+        std::sort(names_->sorted.begin(), names_->sorted.end());
+        names_->sortedNow = true;
+    }
+    return names_->sorted;
+}
+
 QString Printer::addText(const QString& text) {
     const auto width = [this](const QString& t) { return textWidth(t); };
     const QString printed = text.isEmpty() ? text : LongestStart(width, text, printableRight() - x_);
@@ -52,12 +88,12 @@ QString Printer::addText(const QString& text) {
 
 void Printer::placeText(const QString& text) {
     // A line that would run past the bottom of what is printed goes to the top of a new
-    // page, in its column.
-    if (y_ + textHeight() > pageHeight() && y_ > kPrintableMarginCm) {
+    // page, in its column; one that ends there, whatever the rounding of the sums, fits.
+    if (y_ + textHeight() > printableBottom() + 1e-9 && y_ > 0) {
         const double x = x_;
         newPage();
         x_ = x;
-        y_ = kPrintableMarginCm;
+        y_ = 0;
     }
     if (!text.isEmpty()) {
         PrintedItem it;
@@ -368,9 +404,7 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
         } else if (part.fit == Fit::Cut) {
             texts[i] = Abbreviated(width, freeTexts[i], {}, budgets[k]);
         } else {
-            QStringList kind;
-            for (const QString& name : part.kind) kind << RightTrimmed(name);
-            texts[i] = cutApart(freeTexts[i], kind, budgets[k]);
+            texts[i] = cutApart(freeTexts[i], part.kind, budgets[k]);
         }
     };
     const auto measure = [&] {
@@ -406,30 +440,72 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
     return {withBlanks(text, full, kLegibleStretch), firstCut, free.contains(0) ? budgets[0] : 0};
 }
 
-QString Printer::cutApart(const QString& name, const QStringList& others, double room) const {
+namespace {
+
+// The other names of a kind in the order a cut of name is checked against them: those that
+// share the most of its start first, a longer shared start never after a shorter one. In
+// the sorted names, those that share at least so much with name stand together around its
+// place, so each group is found by stepping out from there.
+class ByLikeness {
+public:
+    ByLikeness(const QStringList& sorted, const QString& name)
+        : sorted_(sorted), name_(name), below_(std::lower_bound(sorted.begin(), sorted.end(), name) - sorted.begin()),
+          above_(below_) {
+        if (above_ < sorted_.size() && sorted_[above_] == name_) ++above_;
+    }
+    // The next names that share common characters with name, fewer than the last ones;
+    // false when none is left.
+    bool next(qsizetype& common, QStringList& names) {
+        const qsizetype down = below_ > 0 ? CommonStart(name_, sorted_[below_ - 1]) : -1;
+        const qsizetype up = above_ < sorted_.size() ? CommonStart(name_, sorted_[above_]) : -1;
+        common = std::max(down, up);
+        if (common < 0) return false;
+        names.clear();
+        qsizetype from = below_;
+        while (below_ > 0 && CommonStart(name_, sorted_[below_ - 1]) == common) --below_;
+        for (qsizetype i = below_; i < from; ++i) names << sorted_[i];
+        while (above_ < sorted_.size() && CommonStart(name_, sorted_[above_]) == common) names << sorted_[above_++];
+        return true;
+    }
+
+private:
+    const QStringList& sorted_;
+    const QString& name_;
+    qsizetype below_;  // the names before it are still to come
+    qsizetype above_;  // it and the names after it are still to come
+};
+
+}  // namespace
+
+QString Printer::cutApart(const QString& name, const NameKind& others, double room) const {
     const auto width = [this](const QString& t) { return normalWidth(t); };
     QList<Span> keep = Numbers(name);
     QString printed = Abbreviated(width, name, keep, room);
-    if (name.isEmpty()) return printed;
+    // A text without the mark is the whole name, or nothing where not even the mark fits:
+    // no piece changes it.
+    if (!printed.contains(kMark)) return printed;
     // Where it can be read as another name it keeps the piece where the two part, the name
     // most alike first (its piece often tells the others apart too), till it can be read
-    // so no more or has no piece to add. Pieces are only added, so the rounds end.
-    QList<std::pair<qsizetype, QString>> alike;  // what each other name shares, and it
-    for (const QString& other : others)
-        if (other != name) alike.append({CommonStart(name, other), other});
-    std::sort(alike.begin(), alike.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // so no more or has no piece to add. Pieces are only added, so the rounds end. Only a
+    // name that shares the start the cut keeps can be read as it.
+    const QStringList& sorted = others.sorted();
+    QStringList alike;
     for (bool changed = true; changed;) {
         changed = false;
-        for (const auto& [common, other] : alike) {
-            if (!ReadsAs(printed, other)) continue;
-            const Span part = Parting(name, common);
-            const bool held = std::any_of(keep.begin(), keep.end(), [&part](const Span& s) {
-                return s.from <= part.from && s.to >= part.to;
-            });
-            if (held) continue;
-            keep << part;
-            printed = Abbreviated(width, name, keep, room);
-            changed = true;
+        ByLikeness byLikeness(sorted, name);
+        for (qsizetype common = 0; byLikeness.next(common, alike);) {
+            if (common < printed.indexOf(kMark)) break;
+            for (const QString& other : alike) {
+                if (!ReadsAs(printed, other)) continue;
+                const Span part = Parting(name, common);
+                const bool held = std::any_of(keep.begin(), keep.end(), [&part](const Span& s) {
+                    return s.from <= part.from && s.to >= part.to;
+                });
+                if (held) continue;
+                keep << part;
+                printed = Abbreviated(width, name, keep, room);
+                changed = true;
+            }
         }
     }
     return printed;
@@ -486,8 +562,9 @@ QList<Printer::Fitted> Printer::fitColumn(const QList<ColumnName>& names) const 
         rooms << l.firstRoom;
         cut << (l.firstCut && l.firstRoom > 0);
     }
+    const NameKind kind(visible);
     for (qsizetype i = 0; i < names.size(); ++i)
-        if (cut[i]) out[i] = {kLegibleStretch, cutApart(visible[i], visible, rooms[i]) + names[i].tail};
+        if (cut[i]) out[i] = {kLegibleStretch, cutApart(visible[i], kind, rooms[i]) + names[i].tail};
     return out;
 }
 
@@ -540,6 +617,12 @@ void Printer::printOnLine(const QString& text) {
 }
 
 void Printer::line(double x1, double y1, double x2, double y2) {
+    const auto across = [this](double x) { return std::clamp(x, 0.0, printableRight()); };
+    const auto down = [this](double y) { return std::clamp(y, 0.0, printableBottom()); };
+    x1 = across(x1);
+    x2 = across(x2);
+    y1 = down(y1);
+    y2 = down(y2);
     PrintedItem it;
     it.kind = PrintedItem::Kind::Line;
     it.x = x1;
@@ -571,6 +654,28 @@ void Printer::endDoc() {
     output_->end(job_, [this, &finished] { deliver(finished); });
 }
 
+PrintableArea Printer::AreaWithin(const PageMargins& reported) {
+    const auto edge = [](double reportedCm) { return reportedCm > 0 ? reportedCm : kUnprintableCm; };
+    PrintableArea a;
+    a.left = edge(reported.left);
+    a.top = edge(reported.top);
+    a.width = std::max(0.0, kPageWidthCm - a.left - edge(reported.right));
+    a.height = std::max(0.0, kPageHeightCm - a.top - edge(reported.bottom));
+    return a;
+}
+
+PageMargins Printer::reportedMargins(const PrinterChoice&) const { return {}; }
+
+void Printer::setJob(const PrinterChoice& job) {
+    job_ = job;
+    updatePrintableArea();
+}
+
+void Printer::updatePrintableArea() {
+    area_ = AreaWithin(reportedMargins(job_));
+    doc_.area = area_;
+}
+
 void Printer::bind(Output& output) {
     if (output_ && output_ != &output) throw std::logic_error("the printer belongs to another application object");
     output_ = &output;
@@ -584,6 +689,7 @@ void Printer::killDoc() { reset(); }
 
 void Printer::reset() {
     doc_ = PrintedDocument();
+    doc_.area = area_;
     page_ = 1;
     x_ = 0;
     y_ = 0;

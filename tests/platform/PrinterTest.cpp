@@ -100,8 +100,8 @@ TEST(Printer, TextsAreCutAtTheNextColumnAndAtThePrintableArea) {
         {1.0, 10.0, "Mary Smith", "Mary Smith", 100},                      // fits
         {1.0, 1.0 + mary + 2 * blank + 0.01, "Mary      ", "Mary ", 100},  // its blanks as far as they fit
         {12.0, 10.0, "Mary", "", 100},                                     // already past the edge
-        {20.0, 30.0, "WWWW", "WWW…", Printer::kLegibleStretch},            // the printable area ends first
-        {Printer::kPrintableRightCm - 2 * w, 30.0, "WWWW", "WW…", Printer::kLegibleStretch},  // no blank at its edge
+        {p.printableRight() - 0.95, 30.0, "WWWW", "WWW…", Printer::kLegibleStretch},  // the printable area ends first
+        {p.printableRight() - 2 * w, 30.0, "WWWW", "WW…", Printer::kLegibleStretch},  // no blank at its edge
     };
     for (const Case& c : cases) {
         p.killDoc();
@@ -113,12 +113,11 @@ TEST(Printer, TextsAreCutAtTheNextColumnAndAtThePrintableArea) {
     }
     p.killDoc();
     // Printing cuts at the printable area by itself and moves past what was printed.
-    ASSERT_LT(20.0 + 2 * w, Printer::kPrintableRightCm);
-    ASSERT_GT(20.0 + 3 * w, Printer::kPrintableRightCm);
-    p.setCurrentX(20.0);
+    const double x = p.printableRight() - 2.5 * w;
+    p.setCurrentX(x);
     p.printOnLine(QStringLiteral("WWWW"));
     EXPECT_EQ(p.document().items.front().text, QStringLiteral("WW"));
-    EXPECT_NEAR(p.currentX(), 20.0 + 2 * w, 1e-9);
+    EXPECT_NEAR(p.currentX(), x + 2 * w, 1e-9);
     p.print(QStringLiteral("W"));  // nothing of it fits
     EXPECT_EQ(p.document().items.size(), 1);
     // A window's drawing has no printable edge.
@@ -313,8 +312,8 @@ TEST(Printer, ATextBelowTheBottomStartsANewPage) {
         int page;  // page the text lands on
     } const cases[] = {
         {1.0, 1},
-        {Printer::kPrintableBottomCm - 1.0, 1},  // fits
-        {Printer::kPrintableBottomCm - 0.1, 2},  // would run past what printers print
+        {Printer::kPageHeightCm - 2 * Printer::kUnprintableCm - 1.0, 1},  // fits
+        {Printer::kPageHeightCm - 2 * Printer::kUnprintableCm - 0.1, 2},  // would run past what printers print
         {Printer::kPageHeightCm + 3.0, 2},       // placed below the page
     };
     for (const Case& c : cases) {
@@ -328,7 +327,7 @@ TEST(Printer, ATextBelowTheBottomStartsANewPage) {
         EXPECT_EQ(it.page, c.page) << c.y;
         EXPECT_EQ(p.page(), c.page) << c.y;
         // A text carried to a new page stays in its column, at the top of what printers print.
-        EXPECT_EQ(it.y, c.page == 1 ? c.y : Printer::kPrintableMarginCm) << c.y;
+        EXPECT_EQ(it.y, c.page == 1 ? c.y : 0) << c.y;
         EXPECT_EQ(it.x, 4.0) << c.y;
     }
     // A font taller than the page cannot loop: at the top it prints where it is.
