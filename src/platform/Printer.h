@@ -73,8 +73,9 @@ struct PrintableArea {
 
 // The names of one kind that a cut name is kept apart from (the teams, the churches, the
 // people's last names...), each once and without its trailing blanks. Copies share the
-// names, and the order in which a cut finds those that share its start is made once for
-// all of them, when a name of the kind is first cut.
+// names; they are put in order, by their starts and by their ends, once for all of them,
+// when a name of the kind is first cut, so that a cut finds the names it could be read as
+// without going through the others.
 class NameKind {
 public:
     NameKind() = default;
@@ -82,11 +83,24 @@ public:
     NameKind(const QStringList& names);
     // Adds a name that is not yet of the kind; copies made before keep the names they had.
     void add(const QString& name);
-    // The names in the order of their characters.
-    const QStringList& sorted() const;
+    // The other names that share exactly `shared` characters of a name's start, where they
+    // stand in the kind's order: from..to, but for moreFrom..moreTo (those that share more).
+    struct Alike {
+        qsizetype shared = 0;
+        qsizetype from = 0, to = 0, moreFrom = 0, moreTo = 0;
+    };
+    // Group k of those of name, a group for each number of characters that other names
+    // share with it, the most first (k = 0); false when there are fewer groups. Each group
+    // is found once, when it is first asked for.
+    bool alike(const QString& name, qsizetype k, Alike& group) const;
+    // Whether test passes one of the names of a group; where tail is not empty, only names
+    // that end with it can.
+    bool any(const Alike& group, QStringView tail, const std::function<bool(QStringView)>& test) const;
 
 private:
     struct Names;
+    // The names in order, each once; null for a kind of no names.
+    Names* ordered() const;
     std::shared_ptr<Names> names_;
 };
 

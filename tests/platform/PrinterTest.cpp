@@ -227,11 +227,17 @@ TEST(Printer, OfSeveralFreePartsTheLongestGivesWayFirst) {
 
 // Names of one list cut to a narrow column, as a column of names and as a name among the
 // parts of a heading: each cut shows the mark where text is left out, even a name alike to
-// no other, keeps its numbers whole and reads as its own name only.
+// no other, keeps its numbers whole and reads as its own name only; so also in a family of
+// 125 names alike in their first eleven letters and more, of which many end alike.
 TEST(Printer, ACutNameReadsAsItselfOnly) {
     const QStringList westfield{"Westfield Wide Visitation Team 1", "Westfield Wide Visitation Team 4",
                                 "Westfield Wide Visitation Team 11", "Westfield Wide Visitation Team 14",
                                 "Westfield Wide Visitation Team 40"};
+    QStringList vanderbilts;
+    const char* const syllables[] = {"Smi", "Joh", "Jon", "Gar", "Mar"};
+    for (const char* a : syllables)
+        for (const char* b : syllables)
+            for (const char* c : syllables) vanderbilts << QStringLiteral("Vanderbilt-%1%2%3").arg(a, b, c);
     const struct {
         QStringList names;
         double room;  // at the normal width, from the column's left edge to the next column
@@ -241,6 +247,8 @@ TEST(Printer, ACutNameReadsAsItselfOnly) {
         {westfield, 3.0},
         {westfield, 2.2},
         {{"Greater Peoria Evangelistic Meetings in the Spring of 2026"}, 4.0},
+        {vanderbilts, 2.4},
+        {vanderbilts, 2.0},
     };
     const QRegularExpression digits(QStringLiteral("[0-9]+"));
     const auto numbers = [&digits](const QString& text) {
