@@ -1,10 +1,13 @@
 // The master attendance list over 9,999 names printed for real: through the Qt printer
-// to a PDF file, on the offscreen platform. It should take under three seconds.
+// to a PDF file, on the offscreen platform. It should take under three seconds. So should
+// Alphabetical by Team, with varied last names (argument 0) and with last names alike in
+// their first eleven letters (1), which the report keeps apart where it cuts them.
 
 #include "../BenchData.h"
 #include "data/InfoFile.h"
 #include "platform/ui/QtPrinter.h"
 #include "printing/OneLineReports.h"
+#include "printing/TeamReports.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -31,6 +34,23 @@ void BM_AttendanceListToPdf(benchmark::State& state) {
     state.counters["kB"] = double(QFileInfo(pdf.pdfPath).size()) / 1024;
 }
 BENCHMARK(BM_AttendanceListToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_TeamAlphabeticalToPdf(benchmark::State& state) {
+    QtPrinter printer;
+    BenchApp b(kBenchRecords, &printer, state.range(0) ? LastNames::Alike : LastNames::Varied);
+    SetDefaultInfo(b.app);
+    b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
+    PrinterChoice pdf;
+    pdf.toPdf = true;
+    pdf.pdfPath = b.dir.filePath(QStringLiteral("team.pdf"));
+    b.dialogs.printerChoice = pdf;
+    for (auto _ : state) {
+        int type = 1;
+        PrintWCReport(b.app, type);
+    }
+    state.counters["kB"] = double(QFileInfo(pdf.pdfPath).size()) / 1024;
+}
+BENCHMARK(BM_TeamAlphabeticalToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fennick::bench
