@@ -6,7 +6,6 @@
 // second, alike names not half as long again as varied ones.
 
 #include "BenchData.h"
-#include "data/InfoFile.h"
 #include "printing/OneLineReports.h"
 #include "printing/TeamReports.h"
 
@@ -19,32 +18,15 @@ LastNames NamesOf(const benchmark::State& state) {
     return state.range(1) ? LastNames::Alike : LastNames::Varied;
 }
 
-// A printout of the given type, run over and over on a crusade of the state's names.
-void PrintOver(benchmark::State& state, void (*print)(App&, int&)) {
-    BenchApp b(kBenchRecords, nullptr, NamesOf(state));
-    SetDefaultInfo(b.app);
-    b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
-    b.dialogs.printerChoice = PrinterChoice();
-    int pages = 0;
-    for (auto _ : state) {
-        b.printer.clearDocuments();
-        int type = int(state.range(0));
-        print(b.app, type);
-        pages = b.printer.documents().isEmpty() ? 0 : b.printer.documents().front().pageCount;
-    }
-    if (pages == 0) state.SkipWithError("nothing printed");
-    state.counters["pages"] = pages;
-}
-
 // Types 1, 2 and 4: Alphabetical by Team, Attendance by Team, Master List by Teams.
 void BM_TeamReport(benchmark::State& state) {
-    PrintOver(state, PrintWCReport);
+    PrintOver(state, PrintWCReport, int(state.range(0)), NamesOf(state));
 }
 BENCHMARK(BM_TeamReport)->ArgsProduct({{1, 2, 4}, {0, 1}})->Apply([](auto* b) { Timed(b); });
 
 // Types 1 and 2: the master alphabetical and attendance lists.
 void BM_MasterListPrinted(benchmark::State& state) {
-    PrintOver(state, PrintOneLineReport);
+    PrintOver(state, PrintOneLineReport, int(state.range(0)), NamesOf(state));
 }
 BENCHMARK(BM_MasterListPrinted)->ArgsProduct({{1, 2}, {0, 1}})->Apply([](auto* b) { Timed(b); });
 

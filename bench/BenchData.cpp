@@ -1,6 +1,7 @@
 #include "BenchData.h"
 
 #include "data/DataStore.h"
+#include "data/InfoFile.h"
 
 #include <QFile>
 
@@ -122,6 +123,23 @@ BenchApp::BenchApp(int n, Printer* otherPrinter, LastNames names)
     app.settings.TotalAttendNum = 5;
     WriteBenchDataFile(app.program.DataFile, n, names);
     OpenDataFile(app);
+}
+
+void PrintOver(benchmark::State& state, void (*print)(App&, int&), int type, LastNames names) {
+    BenchApp b(kBenchRecords, nullptr, names);
+    SetDefaultInfo(b.app);
+    b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
+    b.dialogs.printerChoice = PrinterChoice();
+    int pages = 0;
+    for (auto _ : state) {
+        b.printer.clearDocuments();
+        int t = type;
+        print(b.app, t);
+        pages = b.printer.documents().isEmpty() ? 0 : b.printer.documents().front().pageCount;
+    }
+    if (pages == 0) state.SkipWithError("nothing printed");
+    state.counters["names"] = b.app.view.ReportCount;
+    state.counters["pages"] = pages;
 }
 
 }  // namespace fennick::bench

@@ -119,4 +119,9 @@ struct BenchApp {
     App app;
 };
 
+// A report of the given type (PrintOneLineReport, PrintWCReport...) printed over and over
+// on the recording printer, on a crusade of names, its view built each time; the names
+// listed and the pages printed go to the counters.
+void PrintOver(benchmark::State& state, void (*print)(App&, int&), int type, LastNames names = LastNames::Varied);
+
 }  // namespace fennick::bench

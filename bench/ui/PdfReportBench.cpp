@@ -17,38 +17,31 @@
 namespace fennick::bench {
 namespace {
 
-void BM_AttendanceListToPdf(benchmark::State& state) {
+// A report of the given type printed over and over to a PDF file, on a crusade of names.
+void PrintToPdf(benchmark::State& state, void (*print)(App&, int&), int type, LastNames names) {
     QtPrinter printer;
-    BenchApp b(kBenchRecords, &printer);
+    BenchApp b(kBenchRecords, &printer, names);
     SetDefaultInfo(b.app);
     b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
     PrinterChoice pdf;
     pdf.toPdf = true;
-    pdf.pdfPath = b.dir.filePath(QStringLiteral("attendance.pdf"));
+    pdf.pdfPath = b.dir.filePath(QStringLiteral("report.pdf"));
     b.dialogs.printerChoice = pdf;
     for (auto _ : state) {
-        int type = 2;
-        PrintOneLineReport(b.app, type);
+        int t = type;
+        print(b.app, t);
     }
     state.counters["names"] = b.app.view.ReportCount;
     state.counters["kB"] = double(QFileInfo(pdf.pdfPath).size()) / 1024;
 }
+
+void BM_AttendanceListToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintOneLineReport, 2, LastNames::Varied);
+}
 BENCHMARK(BM_AttendanceListToPdf)->Unit(benchmark::kMillisecond);
 
 void BM_TeamAlphabeticalToPdf(benchmark::State& state) {
-    QtPrinter printer;
-    BenchApp b(kBenchRecords, &printer, state.range(0) ? LastNames::Alike : LastNames::Varied);
-    SetDefaultInfo(b.app);
-    b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
-    PrinterChoice pdf;
-    pdf.toPdf = true;
-    pdf.pdfPath = b.dir.filePath(QStringLiteral("team.pdf"));
-    b.dialogs.printerChoice = pdf;
-    for (auto _ : state) {
-        int type = 1;
-        PrintWCReport(b.app, type);
-    }
-    state.counters["kB"] = double(QFileInfo(pdf.pdfPath).size()) / 1024;
+    PrintToPdf(state, PrintWCReport, 1, state.range(0) ? LastNames::Alike : LastNames::Varied);
 }
 BENCHMARK(BM_TeamAlphabeticalToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
