@@ -121,7 +121,7 @@ NameKind::Names* NameKind::ordered() const {
     return &n;
 }
 
-bool NameKind::alike(const QString& name, qsizetype k, Alike& group) const {
+bool NameKind::alike(const QString& name, qsizetype k, qsizetype atLeast, Alike& group) const {
     Names* n = ordered();
     if (!n) return false;
     const QStringList& sorted = n->names;
@@ -146,9 +146,10 @@ bool NameKind::alike(const QString& name, qsizetype k, Alike& group) const {
         qsizetype shared = -1;
         if (l.moreFrom > 0) shared = CommonStart(name, sorted[l.moreFrom - 1]);
         if (l.moreTo < sorted.size()) shared = std::max(shared, CommonStart(name, sorted[l.moreTo]));
-        if (shared < 0) return false;
+        if (shared < 0 || shared < atLeast) return false;
         // Outwards from those that share more, in growing steps, then back in halving ones.
-        const auto shares = [&](qsizetype i) { return CommonStart(name, sorted[i]) >= shared; };
+        const QStringView start = QStringView(name).left(shared);
+        const auto shares = [&](qsizetype i) { return QStringView(sorted[i]).startsWith(start); };
         const auto edge = [&](qsizetype last, qsizetype step) {
             qsizetype beyond = last + step;
             while (beyond >= 0 && beyond < sorted.size() && shares(beyond)) {
@@ -168,6 +169,7 @@ bool NameKind::alike(const QString& name, qsizetype k, Alike& group) const {
         l.moreFrom = from;
         l.moreTo = to;
     }
+    if (l.groups[k].shared < atLeast) return false;
     group = l.groups[k];
     return true;
 }
@@ -333,8 +335,9 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
             }
         }
     };
-    const auto text = [&](const Spans& ps) {
-        QString out;
+    // The text of pieces, made in out.
+    const auto textIn = [&](const Spans& ps, QString& out) {
+        out.truncate(0);
         out.reserve(n + ps.size());
         for (qsizetype i = 0; i < ps.size(); ++i) {
             const QStringView piece = QStringView(v).mid(ps[i].from, ps[i].to - ps[i].from);
@@ -346,9 +349,19 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
                 out += piece;
             }
         }
+    };
+    const auto text = [&](const Spans& ps) {
+        QString out;
+        textIn(ps, out);
         return out;
     };
-    const auto fits = [&](const Spans& ps) { return width(text(ps)) <= room; };
+    // The texts tried are made in one buffer.
+    QString tried;
+    const auto textWidth = [&](const Spans& ps) {
+        textIn(ps, tried);
+        return width(tried);
+    };
+    const auto fits = [&](const Spans& ps) { return textWidth(ps) <= room; };
     // The start, then the pieces kept.
     std::sort(keep.begin(), keep.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
     Spans pieces{{0, 0}};
@@ -364,7 +377,7 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
             const double wanted = std::min(room / 3, width(RightTrimmed(v.left(ps[1].from))));
             reserve = std::max(0.0, wanted - width(RightTrimmed(v.left(ps[0].to))));
         }
-        if (width(text(ps)) + reserve > room) return false;
+        if (textWidth(ps) + reserve > room) return false;
         pieces = ps;
         return true;
     };
@@ -634,7 +647,7 @@ QString Printer::cutApart(const QString& name, const NameKind& others, double ro
         changed = false;
         CutReading reading(printed);
         NameKind::Alike group;
-        for (qsizetype k = 0; others.alike(name, k, group) && group.shared >= reading.start(); ++k) {
+        for (qsizetype k = 0; others.alike(name, k, reading.start(), group); ++k) {
             const Span part = Parting(name, group.shared);
             const bool held = std::any_of(keep.begin(), keep.end(), [&part](const Span& s) {
                 return s.from <= part.from && s.to >= part.to;

@@ -83,6 +83,7 @@ public:
     NameKind(const QStringList& names);
     // Adds a name that is not yet of the kind; copies made before keep the names they had.
     void add(const QString& name);
+    bool isEmpty() const { return !names_; }
     // The other names that share exactly `shared` characters of a name's start, where they
     // stand in the kind's order: from..to, but for moreFrom..moreTo (those that share more).
     struct Alike {
@@ -90,9 +91,9 @@ public:
         qsizetype from = 0, to = 0, moreFrom = 0, moreTo = 0;
     };
     // Group k of those of name, a group for each number of characters that other names
-    // share with it, the most first (k = 0); false when there are fewer groups. Each group
-    // is found once, when it is first asked for.
-    bool alike(const QString& name, qsizetype k, Alike& group) const;
+    // share with it, the most first (k = 0); false when there are fewer groups, or when its
+    // names share fewer than atLeast. Each group is found once, when it is first asked for.
+    bool alike(const QString& name, qsizetype k, qsizetype atLeast, Alike& group) const;
     // Whether test passes one of the names of a group; where tail is not empty, only names
     // that end with it can.
     bool any(const Alike& group, QStringView tail, const std::function<bool(QStringView)>& test) const;

@@ -131,7 +131,14 @@ PersonName PersonNameOf(const AttendeeRecord& r) {
 
 void PrintedPeople::add(const PersonName& name) {
     lastNames_.add(name.last);
-    firstNames_[name.last].add(name.first);
+    const auto first = firstName_.constFind(name.last);
+    if (first == firstName_.cend()) {
+        firstName_.insert(name.last, name.first);
+    } else if (*first != name.first) {
+        NameKind& firsts = firstNames_[name.last];
+        if (firsts.isEmpty()) firsts.add(*first);
+        firsts.add(name.first);
+    }
 }
 
 Printer::Part PrintedPeople::lastPart(const PersonName& name) const {

@@ -111,8 +111,11 @@ private:
     Printer::Part lastPart(const PersonName& name) const;
     Printer::Part firstPart(const PersonName& name) const;
 
-    NameKind lastNames_;                   // every last name: those a cut could be read as
-    QHash<QString, NameKind> firstNames_;  // by the last name they go with
+    NameKind lastNames_;  // every last name: those a cut could be read as
+    // The first name of each last name, and by the last names that go with more than one,
+    // all of theirs (the only first names a cut could be read as).
+    QHash<QString, QString> firstName_;
+    QHash<QString, NameKind> firstNames_;
 };
 
 // For the lists of fixed width, in Windows-1252 characters: a text in the room of its field,
