@@ -1,6 +1,7 @@
 #include "BenchData.h"
 
 #include "data/DataStore.h"
+#include "data/InfoFile.h"
 
 #include <QFile>
 
@@ -86,24 +87,33 @@ int ScriptedDialogs::messageBox(const MessageBoxSpec& spec) {
     return answerFor ? answerFor(spec) : questionAnswer;
 }
 
-QList<AttendeeRecord> BenchRecords(int n) {
+QList<AttendeeRecord> BenchRecords(int n, LastNames names) {
     std::mt19937 rng(2026);
+    std::mt19937 alike(1999);  // apart, so that the other fields come out as with varied names
     QList<AttendeeRecord> out;
     out.reserve(n);
-    for (int i = 1; i <= n; ++i) out.append(Generate(rng, i));
+    for (int i = 1; i <= n; ++i) {
+        out.append(Generate(rng, i));
+        if (names != LastNames::Alike) continue;
+        // The family name after the hyphen from the first three letters of three common
+        // names: 44 x 44 x 44 of them, so few people share one.
+        QByteArray last = "Vanderbilt-";
+        for (int k = 0; k < 3; ++k) last += QByteArray(kLastNames[alike() % std::size(kLastNames)]).left(3);
+        out.back().LName = last;
+    }
     return out;
 }
 
-void WriteBenchDataFile(const QString& path, int n) {
+void WriteBenchDataFile(const QString& path, int n, LastNames names) {
     QByteArray all;
     all.reserve(qsizetype(n) * AttendeeRecord::Size);
-    for (const AttendeeRecord& r : BenchRecords(n)) all.append(r.encode());
+    for (const AttendeeRecord& r : BenchRecords(n, names)) all.append(r.encode());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(all) != all.size())
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-BenchApp::BenchApp(int n, Printer* otherPrinter)
+BenchApp::BenchApp(int n, Printer* otherPrinter, LastNames names)
     : app(Platform{dialogs, otherPrinter ? *otherPrinter : printer, sound, help, shell, store, clock, busy, files, network}) {
     if (!dir.isValid()) throw std::runtime_error("no temporary folder");
     app.program.ProgramDir = dir.path();
@@ -111,8 +121,25 @@ BenchApp::BenchApp(int n, Printer* otherPrinter)
     app.settings.LastMeeting = kBenchLastMeeting;
     app.settings.PrintCutOff = 3;
     app.settings.TotalAttendNum = 5;
-    WriteBenchDataFile(app.program.DataFile, n);
+    WriteBenchDataFile(app.program.DataFile, n, names);
     OpenDataFile(app);
+}
+
+void PrintOver(benchmark::State& state, void (*print)(App&, int&), int type, LastNames names) {
+    BenchApp b(kBenchRecords, nullptr, names);
+    SetDefaultInfo(b.app);
+    b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
+    b.dialogs.printerChoice = PrinterChoice();
+    int pages = 0;
+    for (auto _ : state) {
+        b.printer.clearDocuments();
+        int t = type;
+        print(b.app, t);
+        pages = b.printer.documents().isEmpty() ? 0 : b.printer.documents().front().pageCount;
+    }
+    if (pages == 0) state.SkipWithError("nothing printed");
+    state.counters["names"] = b.app.view.ReportCount;
+    state.counters["pages"] = pages;
 }
 
 }  // namespace fennick::bench

@@ -1,6 +1,8 @@
 #pragma once
 // What the benchmarks share: a data file of 9,999 varied records in a temporary folder,
 // and an application object over quiet platform services whose dialogs answer by script.
+// The records' last names are varied, or begin alike ("Vanderbilt-…"): the names that a
+// printout has to keep apart where it cuts them.
 
 #include "data/App.h"
 #include "data/AttendeeRecord.h"
@@ -40,11 +42,16 @@ inline constexpr int kBenchRecords = 9999;
 // The last meeting the generated attendance runs to.
 inline constexpr int kBenchLastMeeting = 30;
 
+// The last names of the records: a few dozen common ones, or nearly every one different
+// after the same first eleven letters ("Vanderbilt-SmiJohGar").
+enum class LastNames { Varied, Alike };
+
 // n records of varied names, addresses, teams, levels, dates, visits, attendance and
-// flags, about one in fifty deleted; the same records on every call.
-QList<AttendeeRecord> BenchRecords(int n = kBenchRecords);
+// flags, about one in fifty deleted; the same records on every call. Alike last names
+// leave every other field as it is with varied ones.
+QList<AttendeeRecord> BenchRecords(int n = kBenchRecords, LastNames names = LastNames::Varied);
 // Writes them back to back as a data file.
-void WriteBenchDataFile(const QString& path, int n = kBenchRecords);
+void WriteBenchDataFile(const QString& path, int n = kBenchRecords, LastNames names = LastNames::Varied);
 
 // Dialogs that never show anything: an OK box answers OK, a question answers
 // questionAnswer, an input box gives inputAnswer, file dialogs cancel and the printer
@@ -96,7 +103,7 @@ public:
 // 30, cut-off 3) in its own temporary folder.
 struct BenchApp {
     // otherPrinter: where documents go instead of the recording printer (null: not elsewhere).
-    explicit BenchApp(int n = kBenchRecords, Printer* otherPrinter = nullptr);
+    explicit BenchApp(int n = kBenchRecords, Printer* otherPrinter = nullptr, LastNames names = LastNames::Varied);
 
     ScriptedDialogs dialogs;
     RecordingPrinter printer;
@@ -111,5 +118,10 @@ struct BenchApp {
     QTemporaryDir dir;
     App app;
 };
+
+// A report of the given type (PrintOneLineReport, PrintWCReport...) printed over and over
+// on the recording printer, on a crusade of names, its view built each time; the names
+// listed and the pages printed go to the counters.
+void PrintOver(benchmark::State& state, void (*print)(App&, int&), int type, LastNames names = LastNames::Varied);
 
 }  // namespace fennick::bench

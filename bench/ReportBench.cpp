@@ -16,19 +16,7 @@ namespace fennick::bench {
 namespace {
 
 void BM_AttendanceListToRecordingPrinter(benchmark::State& state) {
-    BenchApp b;
-    SetDefaultInfo(b.app);
-    b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
-    b.dialogs.printerChoice = PrinterChoice();
-    int pages = 0;
-    for (auto _ : state) {
-        b.printer.clearDocuments();
-        int type = 2;
-        PrintOneLineReport(b.app, type);
-        pages = b.printer.documents().isEmpty() ? 0 : b.printer.documents().front().pageCount;
-    }
-    state.counters["names"] = b.app.view.ReportCount;
-    state.counters["pages"] = pages;
+    PrintOver(state, PrintOneLineReport, 2);
 }
 BENCHMARK(BM_AttendanceListToRecordingPrinter)->Unit(benchmark::kMillisecond);
 

@@ -1,10 +1,13 @@
 // The master attendance list over 9,999 names printed for real: through the Qt printer
-// to a PDF file, on the offscreen platform. It should take under three seconds.
+// to a PDF file, on the offscreen platform. It should take under three seconds. So should
+// Alphabetical by Team, with varied last names (argument 0) and with last names alike in
+// their first eleven letters (1), which the report keeps apart where it cuts them.
 
 #include "../BenchData.h"
 #include "data/InfoFile.h"
 #include "platform/ui/QtPrinter.h"
 #include "printing/OneLineReports.h"
+#include "printing/TeamReports.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,23 +17,33 @@
 namespace fennick::bench {
 namespace {
 
-void BM_AttendanceListToPdf(benchmark::State& state) {
+// A report of the given type printed over and over to a PDF file, on a crusade of names.
+void PrintToPdf(benchmark::State& state, void (*print)(App&, int&), int type, LastNames names) {
     QtPrinter printer;
-    BenchApp b(kBenchRecords, &printer);
+    BenchApp b(kBenchRecords, &printer, names);
     SetDefaultInfo(b.app);
     b.app.settings.CrusadeName = QStringLiteral("Bench Crusade");
     PrinterChoice pdf;
     pdf.toPdf = true;
-    pdf.pdfPath = b.dir.filePath(QStringLiteral("attendance.pdf"));
+    pdf.pdfPath = b.dir.filePath(QStringLiteral("report.pdf"));
     b.dialogs.printerChoice = pdf;
     for (auto _ : state) {
-        int type = 2;
-        PrintOneLineReport(b.app, type);
+        int t = type;
+        print(b.app, t);
     }
     state.counters["names"] = b.app.view.ReportCount;
     state.counters["kB"] = double(QFileInfo(pdf.pdfPath).size()) / 1024;
 }
+
+void BM_AttendanceListToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintOneLineReport, 2, LastNames::Varied);
+}
 BENCHMARK(BM_AttendanceListToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_TeamAlphabeticalToPdf(benchmark::State& state) {
+    PrintToPdf(state, PrintWCReport, 1, state.range(0) ? LastNames::Alike : LastNames::Varied);
+}
+BENCHMARK(BM_TeamAlphabeticalToPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fennick::bench

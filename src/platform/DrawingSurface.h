@@ -24,9 +24,10 @@ public:
     // Everything drawn since the last clear(), in order.
     const QList<PrintedItem>& displayList() const { return document().items; }
 
-protected:
-    double pageHeight() const override { return std::numeric_limits<double>::infinity(); }
+    double printableBottom() const override { return std::numeric_limits<double>::infinity(); }
     double printableRight() const override { return std::numeric_limits<double>::infinity(); }
+
+protected:
     // A surface is never ended: nothing is delivered anywhere.
     void deliver(const PrintedDocument&) override {}
 };

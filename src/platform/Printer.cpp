@@ -1,7 +1,11 @@
 #include "platform/Printer.h"
 
+#include <QHash>
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -9,10 +13,21 @@
 namespace fennick {
 
 namespace {
-QString RightTrimmed(const QString& s) {
+// How long s is without the blanks it ends with.
+qsizetype TrimmedSize(QStringView s) {
     qsizetype n = s.size();
     while (n > 0 && s.at(n - 1) == u' ') --n;
-    return s.left(n);
+    return n;
+}
+
+QString RightTrimmed(const QString& s) {
+    return s.left(TrimmedSize(s));
+}
+
+qsizetype CommonStart(const QString& a, const QString& b) {
+    qsizetype n = 0;
+    while (n < a.size() && n < b.size() && a.at(n) == b.at(n)) ++n;
+    return n;
 }
 
 // The longest start of text no wider than room as width measures it: text itself when it
@@ -43,6 +58,156 @@ QList<PrintedItem> PrintedDocument::page(int n) const {
     return out;
 }
 
+struct NameKind::Names {
+    QStringList names;  // as added, and, once in order, each once, in order of its characters
+    // What is made of the names once they are first looked through, and dropped when one is
+    // added.
+    struct Order {
+        bool backwardsNow = false;     // the two below are made only once a tail is looked for
+        QStringList backwards;         // each name read from its end, in that order
+        QList<qsizetype> backwardsAt;  // where each of those stands in names
+        // The groups of names alike to a name found so far, and where the next is looked for.
+        struct Likeness {
+            QList<Alike> groups;
+            qsizetype moreFrom = 0, moreTo = 0;
+        };
+        QHash<QString, Likeness> alike;  // by the name they are alike to
+        QString lastAlike;               // the name last asked about, and its entry
+        Likeness* lastLikeness = nullptr;
+    };
+    std::unique_ptr<Order> order;
+};
+
+namespace {
+
+QString Backwards(QStringView s) {
+    QString out(s.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < s.size(); ++i) out[s.size() - 1 - i] = s[i];
+    return out;
+}
+
+// The names of sorted that begin with start: [first, second).
+std::pair<qsizetype, qsizetype> Beginning(const QStringList& sorted, QStringView start) {
+    const auto from = std::lower_bound(sorted.begin(), sorted.end(), start,
+                                       [](const QString& a, QStringView b) { return QStringView(a) < b; });
+    const auto to = std::partition_point(from, sorted.end(), [start](const QString& a) { return a.startsWith(start); });
+    return {from - sorted.begin(), to - sorted.begin()};
+}
+
+}  // namespace
+
+NameKind::NameKind(const QStringList& names) {
+    for (const QString& name : names) add(name);
+}
+
+void NameKind::add(const QString& name) {
+    if (!names_ || names_.use_count() > 1) {
+        auto names = std::make_shared<Names>();
+        if (names_) names->names = names_->names;
+        names_ = std::move(names);
+    }
+    names_->names << RightTrimmed(name);
+    names_->order.reset();
+}
+
+NameKind::Names* NameKind::ordered() const {
+    if (!names_) return nullptr;
+    Names& n = *names_;
+    if (!n.order) {
+        std::sort(n.names.begin(), n.names.end());
+        n.names.erase(std::unique(n.names.begin(), n.names.end()), n.names.end());
+        n.order = std::make_unique<Names::Order>();
+    }
+    return &n;
+}
+
+bool NameKind::alike(const QString& name, qsizetype k, qsizetype atLeast, Alike& group) const {
+    Names* n = ordered();
+    if (!n) return false;
+    const QStringList& sorted = n->names;
+    Names::Order& o = *n->order;
+    if (!o.lastLikeness || o.lastAlike != name) {
+        auto found = o.alike.find(name);
+        if (found == o.alike.end()) {
+            Names::Order::Likeness start;
+            start.moreFrom = std::lower_bound(sorted.begin(), sorted.end(), name) - sorted.begin();
+            start.moreTo = start.moreFrom < sorted.size() && sorted[start.moreFrom] == name ? start.moreFrom + 1
+                                                                                            : start.moreFrom;
+            found = o.alike.insert(name, start);
+        }
+        o.lastAlike = name;
+        o.lastLikeness = &*found;
+    }
+    Names::Order::Likeness& l = *o.lastLikeness;
+    // The names that share `shared` characters or more stand together (name among them,
+    // where it can share so much); those that share fewer but the most of the rest stand
+    // next to them.
+    while (l.groups.size() <= k) {
+        qsizetype shared = -1;
+        if (l.moreFrom > 0) shared = CommonStart(name, sorted[l.moreFrom - 1]);
+        if (l.moreTo < sorted.size()) shared = std::max(shared, CommonStart(name, sorted[l.moreTo]));
+        if (shared < 0 || shared < atLeast) return false;
+        // Outwards from those that share more, in growing steps, then back in halving ones.
+        const QStringView start = QStringView(name).left(shared);
+        const auto shares = [&](qsizetype i) { return QStringView(sorted[i]).startsWith(start); };
+        const auto edge = [&](qsizetype last, qsizetype step) {
+            qsizetype beyond = last + step;
+            while (beyond >= 0 && beyond < sorted.size() && shares(beyond)) {
+                last = beyond;
+                step *= 2;
+                beyond = last + step;
+            }
+            while (std::abs(beyond - last) > 1) {
+                const qsizetype mid = last + (beyond - last) / 2;
+                (mid >= 0 && mid < sorted.size() && shares(mid) ? last : beyond) = mid;
+            }
+            return last;
+        };
+        const qsizetype from = edge(l.moreFrom, -1);
+        const qsizetype to = edge(l.moreTo - 1, 1) + 1;
+        l.groups.append({shared, from, to, l.moreFrom, l.moreTo});
+        l.moreFrom = from;
+        l.moreTo = to;
+    }
+    if (l.groups[k].shared < atLeast) return false;
+    group = l.groups[k];
+    return true;
+}
+
+bool NameKind::any(const Alike& g, QStringView tail, const std::function<bool(QStringView)>& test) const {
+    Names* n = ordered();
+    const qsizetype count = (g.to - g.from) - (g.moreTo - g.moreFrom);
+    if (!n || count <= 0) return false;
+    const QStringList& sorted = n->names;
+    Names::Order& o = *n->order;
+    // A large group is tried by the names that end with the tail, where they are fewer.
+    constexpr qsizetype kFew = 16;
+    if (!tail.isEmpty() && count > kFew) {
+        if (!o.backwardsNow) {
+            QList<std::pair<QString, qsizetype>> backwards;
+            for (qsizetype i = 0; i < sorted.size(); ++i) backwards.append({Backwards(sorted[i]), i});
+            std::sort(backwards.begin(), backwards.end());
+            for (const auto& [text, at] : backwards) {
+                o.backwards << text;
+                o.backwardsAt << at;
+            }
+            o.backwardsNow = true;
+        }
+        const auto [endFrom, endTo] = Beginning(o.backwards, Backwards(tail));
+        if (endTo - endFrom < count) {
+            for (qsizetype k = endFrom; k < endTo; ++k) {
+                const qsizetype i = o.backwardsAt[k];
+                if (i >= g.from && i < g.to && (i < g.moreFrom || i >= g.moreTo) && test(sorted[i])) return true;
+            }
+            return false;
+        }
+    }
+    const auto past = [&g](qsizetype i) { return i >= g.moreFrom && i < g.moreTo ? g.moreTo : i; };
+    for (qsizetype i = past(g.from); i < g.to; i = past(i + 1))
+        if (test(sorted[i])) return true;
+    return false;
+}
+
 QString Printer::addText(const QString& text) {
     const auto width = [this](const QString& t) { return textWidth(t); };
     const QString printed = text.isEmpty() ? text : LongestStart(width, text, printableRight() - x_);
@@ -52,12 +217,12 @@ QString Printer::addText(const QString& text) {
 
 void Printer::placeText(const QString& text) {
     // A line that would run past the bottom of what is printed goes to the top of a new
-    // page, in its column.
-    if (y_ + textHeight() > pageHeight() && y_ > kPrintableMarginCm) {
+    // page, in its column; one that ends there, whatever the rounding of the sums, fits.
+    if (y_ + textHeight() > printableBottom() + 1e-9 && y_ > 0) {
         const double x = x_;
         newPage();
         x_ = x;
-        y_ = kPrintableMarginCm;
+        y_ = 0;
     }
     if (!text.isEmpty()) {
         PrintedItem it;
@@ -125,11 +290,8 @@ QList<Span> Numbers(const QString& v) {
     return out;
 }
 
-qsizetype CommonStart(const QString& a, const QString& b) {
-    qsizetype n = 0;
-    while (n < a.size() && n < b.size() && a.at(n) == b.at(n)) ++n;
-    return n;
-}
+// The pieces of a cut, few enough to stay off the heap as they are tried.
+using Spans = QVarLengthArray<Span, 8>;
 
 // What tells v apart from a name that shares its first `common` characters: where v ends
 // there, its last character; else the character where the two part (a blank with the word
@@ -163,54 +325,71 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
         return true;
     };
     // Pieces that touch, or stand apart by blanks only, join with no mark between them.
-    const auto join = [&](QList<Span>& ps) {
+    const auto join = [&](Spans& ps) {
         for (qsizetype i = 0; i + 1 < ps.size();) {
             if (ps[i].to >= ps[i + 1].from || blanksOnly(ps[i].to, ps[i + 1].from)) {
                 ps[i].to = std::max(ps[i].to, ps[i + 1].to);
-                ps.removeAt(i + 1);
+                ps.remove(i + 1);
             } else {
                 ++i;
             }
         }
     };
-    const auto text = [&](const QList<Span>& ps) {
-        QString out;
+    // The text of pieces, made in out.
+    const auto textIn = [&](const Spans& ps, QString& out) {
+        out.truncate(0);
+        out.reserve(n + ps.size());
         for (qsizetype i = 0; i < ps.size(); ++i) {
-            const QString piece = v.mid(ps[i].from, ps[i].to - ps[i].from);
+            const QStringView piece = QStringView(v).mid(ps[i].from, ps[i].to - ps[i].from);
             const bool gap = ps[i].to < (i + 1 < ps.size() ? ps[i + 1].from : n);
-            out += gap ? RightTrimmed(piece) + kMark : piece;
+            if (gap) {
+                out += piece.left(TrimmedSize(piece));
+                out += kMark;
+            } else {
+                out += piece;
+            }
         }
+    };
+    const auto text = [&](const Spans& ps) {
+        QString out;
+        textIn(ps, out);
         return out;
     };
-    const auto fits = [&](const QList<Span>& ps) { return width(text(ps)) <= room; };
+    // The texts tried are made in one buffer.
+    QString tried;
+    const auto textWidth = [&](const Spans& ps) {
+        textIn(ps, tried);
+        return width(tried);
+    };
+    const auto fits = [&](const Spans& ps) { return textWidth(ps) <= room; };
     // The start, then the pieces kept.
     std::sort(keep.begin(), keep.end(), [](const Span& a, const Span& b) { return a.from < b.from; });
-    QList<Span> pieces{{0, 0}};
-    pieces << keep;
+    Spans pieces{{0, 0}};
+    for (const Span& k : std::as_const(keep)) pieces.append(k);
     join(pieces);
-    while (pieces.size() > 1 && !fits(pieces)) pieces.removeAt(1);
+    while (pieces.size() > 1 && !fits(pieces)) pieces.remove(1);
     if (!fits(pieces)) pieces = {{0, 0}};
     // A piece grows where the start keeps its third of the room, or all it has before it.
-    const auto grows = [&](QList<Span> ps) {
+    const auto grows = [&](Spans ps) {
         join(ps);
         double reserve = 0;
         if (ps.size() > 1) {
             const double wanted = std::min(room / 3, width(RightTrimmed(v.left(ps[1].from))));
             reserve = std::max(0.0, wanted - width(RightTrimmed(v.left(ps[0].to))));
         }
-        if (width(text(ps)) + reserve > room) return false;
+        if (textWidth(ps) + reserve > room) return false;
         pieces = ps;
         return true;
     };
     for (qsizetype i = 1; i < pieces.size(); ++i) {
-        QList<Span> ps = pieces;
+        Spans ps = pieces;
         if (v.at(ps[i].from) != u' ')
             while (ps[i].from > 0 && v.at(ps[i].from - 1) != u' ') --ps[i].from;
         while (ps[i].to < n && v.at(ps[i].to) != u' ') ++ps[i].to;
         grows(ps);
     }
     if (pieces.size() > 1) {
-        QList<Span> ps = pieces;
+        Spans ps = pieces;
         ps.back().to = n;
         grows(ps);
     }
@@ -221,7 +400,7 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
             while (word > 0 && v.at(word - 1) == u' ') --word;
             while (word > 0 && v.at(word - 1) != u' ') --word;
             const double more = width(v.mid(word, pieces[i].from - word));
-            QList<Span> ps = pieces;
+            Spans ps = pieces;
             ps[i].from = word;
             if (taken + more > room / 3 || !grows(ps)) break;
             taken += more;
@@ -231,12 +410,12 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
     // leaves room for the mark after it.
     const qsizetype limit = pieces.size() > 1 ? pieces[1].from : n;
     const auto startTo = [&](qsizetype to) {
-        QList<Span> ps = pieces;
+        Spans ps = pieces;
         ps[0].to = std::max(ps[0].to, to);
         join(ps);
         return ps;
     };
-    if (fits(startTo(limit))) return text(startTo(limit));
+    if (const QString all = text(startTo(limit)); width(all) <= room) return all;
     qsizetype longest = pieces[0].to;
     for (qsizetype tooLong = limit; tooLong - longest > 1;) {
         const qsizetype mid = (longest + tooLong) / 2;
@@ -245,24 +424,46 @@ QString Abbreviated(const Width& width, const QString& v, QList<Span> keep, doub
     return text(startTo(longest));
 }
 
-// Whether a cut text can be read as name: the text before its first mark starts name, and
-// each piece after a mark stands in name further on, past at least one character left out;
-// the last piece ends name unless a mark follows it, which leaves something of name out.
-bool ReadsAs(const QString& cut, const QString& name) {
-    const QStringList pieces = cut.split(kMark);
-    if (pieces.size() < 2) return cut == name;
-    if (!name.startsWith(pieces.front())) return false;
-    qsizetype at = pieces.front().size();
-    for (qsizetype i = 1; i < pieces.size(); ++i) {
-        const QString& piece = pieces[i];
-        const bool last = i + 1 == pieces.size();
-        if (last && piece.isEmpty()) return at < name.size();
-        const qsizetype found = last ? name.size() - piece.size() : name.indexOf(piece, at + 1);
-        if (found < at + 1 || !name.mid(found).startsWith(piece)) return false;
-        at = found + piece.size();
+// A cut text as it is read: whether a name can be read as it. The text before its first
+// mark starts the name, and each piece after a mark stands in the name further on, past at
+// least one character left out; the last piece ends the name unless a mark follows it,
+// which leaves something of the name out.
+class CutReading {
+public:
+    explicit CutReading(const QString& cut) : cut_(cut) {
+        for (qsizetype from = 0;;) {
+            const qsizetype mark = cut_.indexOf(kMark, from);
+            pieces_.append(Span{from, mark < 0 ? cut_.size() : mark});
+            if (mark < 0) break;
+            from = mark + kMark.size();
+        }
     }
-    return true;
-}
+    // The text before the first mark, which every name read as the cut begins with.
+    qsizetype start() const { return pieces_.front().to; }
+    // The text after the last mark, which every name read as the cut ends with; empty where
+    // the cut ends in the mark.
+    QStringView tail() const { return pieces_.size() < 2 ? QStringView() : piece(pieces_.size() - 1); }
+    bool readsAs(QStringView name) const {
+        if (pieces_.size() < 2) return name == QStringView(cut_);
+        if (!name.startsWith(piece(0))) return false;
+        qsizetype at = start();
+        for (qsizetype i = 1; i < pieces_.size(); ++i) {
+            const QStringView p = piece(i);
+            const bool last = i + 1 == pieces_.size();
+            if (last && p.isEmpty()) return at < name.size();
+            const qsizetype found = last ? name.size() - p.size() : name.indexOf(p, at + 1);
+            if (found < at + 1 || !name.mid(found).startsWith(p)) return false;
+            at = found + p.size();
+        }
+        return true;
+    }
+
+private:
+    QStringView piece(qsizetype i) const { return QStringView(cut_).mid(pieces_[i].from, pieces_[i].to - pieces_[i].from); }
+
+    QString cut_;
+    Spans pieces_;
+};
 
 }  // namespace
 
@@ -276,7 +477,7 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
     // The text at a stretch, with the blanks it ends with as far as its column has room for
     // them; visible is its width without them.
     const auto withBlanks = [&](const QString& text, double visible, int stretch) {
-        const qsizetype trimmed = RightTrimmed(text).size();
+        const qsizetype trimmed = TrimmedSize(text);
         const double factor = stretch / 100.0;
         const double spare = room / factor - visible;
         const qsizetype blanks =
@@ -290,20 +491,25 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
     // Nothing to print (a text of blanks only) fits wherever the line has come to.
     if (full <= room || full <= 0) return {withBlanks(text, full, 100)};
     QList<QString> texts;
+    texts.reserve(parts.size());
     for (const Part& part : parts) texts << part.text;
     const auto joined = [&texts] {
         QString s;
+        qsizetype size = 0;
+        for (const QString& t : texts) size += t.size();
+        s.reserve(size);
         for (const QString& t : texts) s += t;
         return s;
     };
     // Blanks that end a free part before more text give way first, one at a time, from the
-    // free part that ends in the most of them.
+    // free part that ends in the most of them. (A text that does not change keeps its width.)
+    bool changed = false;
     for (bool more = true; more && full > room;) {
         qsizetype most = -1;
         qsizetype mostBlanks = 0;
         bool textAfter = false;
         for (qsizetype i = parts.size() - 1; i >= 0; --i) {
-            const qsizetype blanks = texts[i].size() - RightTrimmed(texts[i]).size();
+            const qsizetype blanks = texts[i].size() - TrimmedSize(texts[i]);
             if (textAfter && parts[i].fit != Fit::Whole && blanks > mostBlanks) {
                 most = i;
                 mostBlanks = blanks;
@@ -314,20 +520,31 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
         if (more) {
             texts[most].chop(1);
             full -= normalBlank;
+            changed = true;
         }
     }
-    text = joined();
-    full = width(RightTrimmed(text));
-    if (full <= room) return {withBlanks(text, full, 100)};
+    if (changed) {
+        text = joined();
+        full = width(RightTrimmed(text));
+        if (full <= room) return {withBlanks(text, full, 100)};
+    }
     // From here on a free part is kept without its trailing blanks, a whole one all.
     QList<qsizetype> free;
+    free.reserve(parts.size());
+    changed = false;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (parts[i].fit == Fit::Whole) continue;
-        texts[i] = RightTrimmed(parts[i].text);
+        const qsizetype trimmed = TrimmedSize(parts[i].text);
+        if (texts[i].size() != trimmed) {
+            texts[i] = parts[i].text.left(trimmed);
+            changed = true;
+        }
         if (!texts[i].isEmpty()) free << i;
     }
-    text = joined();
-    full = width(RightTrimmed(text));
+    if (changed) {
+        text = joined();
+        full = width(RightTrimmed(text));
+    }
     if (free.isEmpty() || stretchFor(room, full) >= kLegibleStretch) {
         const int stretch = std::max(kNarrowestStretch, stretchFor(room, full));
         return {withBlanks(text, full, stretch)};
@@ -360,18 +577,25 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
         }
     }
     QList<double> budgets(free.size(), level);
+    // A part is cut as it was cut to a room as large or larger where that cut fits: more
+    // room never cuts a text shorter.
+    QList<std::map<double, std::pair<QString, double>>> cuts(free.size());  // by room: the cut, its width
     const auto cutTo = [&](qsizetype k) {
         const qsizetype i = free[k];
         const Part& part = parts[i];
-        if (widths[k] <= budgets[k] + 1e-9) {
+        const double budget = budgets[k];
+        if (widths[k] <= budget + 1e-9) {
             texts[i] = freeTexts[i];
-        } else if (part.fit == Fit::Cut) {
-            texts[i] = Abbreviated(width, freeTexts[i], {}, budgets[k]);
-        } else {
-            QStringList kind;
-            for (const QString& name : part.kind) kind << RightTrimmed(name);
-            texts[i] = cutApart(freeTexts[i], kind, budgets[k]);
+            return;
         }
+        for (auto at = cuts[k].lower_bound(budget); at != cuts[k].end(); ++at) {
+            if (at->second.second > budget + 1e-9) break;
+            texts[i] = at->second.first;
+            return;
+        }
+        texts[i] = part.fit == Fit::Cut ? Abbreviated(width, freeTexts[i], {}, budget)
+                                        : cutApart(freeTexts[i], part.kind, budget);
+        cuts[k][budget] = {texts[i], width(texts[i])};
     };
     const auto measure = [&] {
         text = joined();
@@ -406,29 +630,34 @@ Printer::Layout Printer::layout(const QList<Part>& parts, double x, double right
     return {withBlanks(text, full, kLegibleStretch), firstCut, free.contains(0) ? budgets[0] : 0};
 }
 
-QString Printer::cutApart(const QString& name, const QStringList& others, double room) const {
+QString Printer::cutApart(const QString& name, const NameKind& others, double room) const {
     const auto width = [this](const QString& t) { return normalWidth(t); };
     QList<Span> keep = Numbers(name);
     QString printed = Abbreviated(width, name, keep, room);
-    if (name.isEmpty()) return printed;
+    // A text without the mark is the whole name, or nothing where not even the mark fits:
+    // no piece changes it.
+    if (!printed.contains(kMark)) return printed;
     // Where it can be read as another name it keeps the piece where the two part, the name
     // most alike first (its piece often tells the others apart too), till it can be read
-    // so no more or has no piece to add. Pieces are only added, so the rounds end.
-    QList<std::pair<qsizetype, QString>> alike;  // what each other name shares, and it
-    for (const QString& other : others)
-        if (other != name) alike.append({CommonStart(name, other), other});
-    std::sort(alike.begin(), alike.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    // so no more or has no piece to add. Pieces are only added, so the rounds end. Only a
+    // name that shares the start the cut keeps can be read as it, and the names that share
+    // as much of name all part from it at one piece: once that piece is kept, none of them
+    // adds another.
     for (bool changed = true; changed;) {
         changed = false;
-        for (const auto& [common, other] : alike) {
-            if (!ReadsAs(printed, other)) continue;
-            const Span part = Parting(name, common);
+        CutReading reading(printed);
+        NameKind::Alike group;
+        for (qsizetype k = 0; others.alike(name, k, reading.start(), group); ++k) {
+            const Span part = Parting(name, group.shared);
             const bool held = std::any_of(keep.begin(), keep.end(), [&part](const Span& s) {
                 return s.from <= part.from && s.to >= part.to;
             });
-            if (held) continue;
+            if (held ||
+                !others.any(group, reading.tail(), [&reading](QStringView other) { return reading.readsAs(other); }))
+                continue;
             keep << part;
             printed = Abbreviated(width, name, keep, room);
+            reading = CutReading(printed);
             changed = true;
         }
     }
@@ -486,8 +715,9 @@ QList<Printer::Fitted> Printer::fitColumn(const QList<ColumnName>& names) const 
         rooms << l.firstRoom;
         cut << (l.firstCut && l.firstRoom > 0);
     }
+    const NameKind kind(visible);
     for (qsizetype i = 0; i < names.size(); ++i)
-        if (cut[i]) out[i] = {kLegibleStretch, cutApart(visible[i], visible, rooms[i]) + names[i].tail};
+        if (cut[i]) out[i] = {kLegibleStretch, cutApart(visible[i], kind, rooms[i]) + names[i].tail};
     return out;
 }
 
@@ -540,6 +770,12 @@ void Printer::printOnLine(const QString& text) {
 }
 
 void Printer::line(double x1, double y1, double x2, double y2) {
+    const auto across = [this](double x) { return std::clamp(x, 0.0, printableRight()); };
+    const auto down = [this](double y) { return std::clamp(y, 0.0, printableBottom()); };
+    x1 = across(x1);
+    x2 = across(x2);
+    y1 = down(y1);
+    y2 = down(y2);
     PrintedItem it;
     it.kind = PrintedItem::Kind::Line;
     it.x = x1;
@@ -571,6 +807,28 @@ void Printer::endDoc() {
     output_->end(job_, [this, &finished] { deliver(finished); });
 }
 
+PrintableArea Printer::AreaWithin(const PageMargins& reported) {
+    const auto edge = [](double reportedCm) { return reportedCm > 0 ? reportedCm : kUnprintableCm; };
+    PrintableArea a;
+    a.left = edge(reported.left);
+    a.top = edge(reported.top);
+    a.width = std::max(0.0, kPageWidthCm - a.left - edge(reported.right));
+    a.height = std::max(0.0, kPageHeightCm - a.top - edge(reported.bottom));
+    return a;
+}
+
+PageMargins Printer::reportedMargins(const PrinterChoice&) const { return {}; }
+
+void Printer::setJob(const PrinterChoice& job) {
+    job_ = job;
+    updatePrintableArea();
+}
+
+void Printer::updatePrintableArea() {
+    area_ = AreaWithin(reportedMargins(job_));
+    doc_.area = area_;
+}
+
 void Printer::bind(Output& output) {
     if (output_ && output_ != &output) throw std::logic_error("the printer belongs to another application object");
     output_ = &output;
@@ -584,6 +842,7 @@ void Printer::killDoc() { reset(); }
 
 void Printer::reset() {
     doc_ = PrintedDocument();
+    doc_.area = area_;
     page_ = 1;
     x_ = 0;
     y_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The printer page model every printed report uses. Positions are in centimetres from
-// the top-left corner of a US Letter page. Printing a text either ends the line
+// the top-left corner of what the printer prints on a US Letter sheet (its printable
+// area, as the chosen printer reports it). Printing a text either ends the line
 // (CurrentX back to 0, CurrentY down one line of the current font) or stays on the line
 // (CurrentX moves past the text). A text that would run below the printable area's
 // bottom starts a new page by itself; one that would run past its right edge is cut
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace fennick {
 
@@ -51,9 +53,62 @@ struct PrintedItem {
     int drawWidth = 1;
 };
 
+// What a printer reports it cannot print at each edge of the sheet, in centimetres.
+struct PageMargins {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+};
+
+// Where a document's positions lie on the sheet: (0, 0) is the top-left corner of the
+// printable area, left and top from the sheet's edges; width and height are the area's.
+// The whole sheet by default, as a window's drawing takes it.
+struct PrintableArea {
+    double left = 0;
+    double top = 0;
+    double width = 21.59;
+    double height = 27.94;
+};
+
+// The names of one kind that a cut name is kept apart from (the teams, the churches, the
+// people's last names...), each once and without its trailing blanks. Copies share the
+// names; they are put in order, by their starts and by their ends, once for all of them,
+// when a name of the kind is first cut, so that a cut finds the names it could be read as
+// without going through the others.
+class NameKind {
+public:
+    NameKind() = default;
+    // A list of names is a kind wherever one is asked for.
+    NameKind(const QStringList& names);
+    // Adds a name that is not yet of the kind; copies made before keep the names they had.
+    void add(const QString& name);
+    bool isEmpty() const { return !names_; }
+    // The other names that share exactly `shared` characters of a name's start, where they
+    // stand in the kind's order: from..to, but for moreFrom..moreTo (those that share more).
+    struct Alike {
+        qsizetype shared = 0;
+        qsizetype from = 0, to = 0, moreFrom = 0, moreTo = 0;
+    };
+    // Group k of those of name, a group for each number of characters that other names
+    // share with it, the most first (k = 0); false when there are fewer groups, or when its
+    // names share fewer than atLeast. Each group is found once, when it is first asked for.
+    bool alike(const QString& name, qsizetype k, qsizetype atLeast, Alike& group) const;
+    // Whether test passes one of the names of a group; where tail is not empty, only names
+    // that end with it can.
+    bool any(const Alike& group, QStringView tail, const std::function<bool(QStringView)>& test) const;
+
+private:
+    struct Names;
+    // The names in order, each once; null for a kind of no names.
+    Names* ordered() const;
+    std::shared_ptr<Names> names_;
+};
+
 struct PrintedDocument {
     QList<PrintedItem> items;
     int pageCount = 0;
+    PrintableArea area;
     // Texts of one page, in the order printed.
     QList<PrintedItem> page(int n) const;
 };
@@ -62,18 +117,23 @@ class Printer {
 public:
     static constexpr double kPageWidthCm = 21.59;
     static constexpr double kPageHeightCm = 27.94;
-    // The right edge of what printers print on the sheet: a quarter inch in from its edge,
-    // the border that laser and ink-jet printers leave blank.
-    static constexpr double kPrintableMarginCm = 0.635;
-    static constexpr double kPrintableRightCm = kPageWidthCm - kPrintableMarginCm;
-    // The bottom of what printers print on the sheet, where a text that would run below it
-    // starts a new page by itself, in its column, at the top of what printers print.
-    static constexpr double kPrintableBottomCm = kPageHeightCm - kPrintableMarginCm;
+    // The border that laser and ink-jet printers leave blank, a quarter inch: taken at an
+    // edge where the printer reports none (a PDF file, a printer that claims the whole sheet).
+    static constexpr double kUnprintableCm = 0.635;
+    // The printable area of a sheet whose printer reports margins.
+    static PrintableArea AreaWithin(const PageMargins& reported);
 
+    Printer() { doc_.area = area_; }
     virtual ~Printer() = default;
 
-    double scaleWidth() const { return kPageWidthCm; }
-    double scaleHeight() const { return kPageHeightCm; }
+    // The printable area the documents are laid out in, from the printer of the job.
+    const PrintableArea& printableArea() const { return area_; }
+    // Where a text is cut on its line: the printable area's right edge. A surface without
+    // a right edge returns infinity.
+    virtual double printableRight() const { return area_.width; }
+    // Where a text starts a new page by itself, in its column, at the top of the printable
+    // area: its bottom. A surface that never pages returns infinity.
+    virtual double printableBottom() const { return area_.height; }
 
     double currentX() const { return x_; }
     double currentY() const { return y_; }
@@ -128,7 +188,7 @@ public:
     struct Part {
         QString text;
         Fit fit;
-        QStringList kind = {};
+        NameKind kind = {};
     };
     // The parts printed as one text in the column, staying on the line: condensed together;
     // where that does not fit them at kLegibleStretch, the longest free part gives way first,
@@ -177,7 +237,8 @@ public:
 
     void setDrawWidth(int w) { drawWidth_ = w; }
     int drawWidth() const { return drawWidth_; }
-    // Draws a line and leaves the current position at its end.
+    // Draws a line and leaves the current position at its end; a rule stops at the edges
+    // of the printable area.
     void line(double x1, double y1, double x2, double y2);
 
     void newPage();
@@ -193,9 +254,10 @@ public:
     // Where the documents go, as the printer dialog chose: the output prints only the pages
     // of each document that the job lists (PrinterChoice::printsPage, numbered over the
     // whole document), copies times. Reports draw every page; the job stays in force for the
-    // following documents. A document for a printer is printed once the print system has
-    // taken it; a queue that refuses it is a printer error naming the printer and the reason.
-    void setJob(const PrinterChoice& job) { job_ = job; }
+    // following documents, and its printer's printable area with it. A document for a
+    // printer is printed once the print system has taken it; a queue that refuses it is a
+    // printer error naming the printer and the reason.
+    void setJob(const PrinterChoice& job);
     const PrinterChoice& job() const { return job_; }
     // The end of every document of the program that owns the printer (its application
     // object), bound to the printer for as long as that owner lives. Each finished document
@@ -223,12 +285,11 @@ protected:
     virtual void deliver(const PrintedDocument& doc) = 0;
     // The output the printer is bound to; null when none.
     Output* output() const { return output_; }
-    // Where a text starts a new page by itself: the bottom of what printers print. A
-    // surface that never pages returns infinity.
-    virtual double pageHeight() const { return kPrintableBottomCm; }
-    // Where a text is cut on its line: the printable area's right edge. A surface without
-    // a right edge returns infinity.
-    virtual double printableRight() const { return kPrintableRightCm; }
+    // What the printer of job reports it cannot print at the sheet's edges; nothing by
+    // default.
+    virtual PageMargins reportedMargins(const PrinterChoice& job) const;
+    // Takes the printable area of the job's printer for the documents from now on.
+    void updatePrintableArea();
 
 private:
     // Puts text on the page and returns what was printed of it.
@@ -250,7 +311,7 @@ private:
     Layout layout(const QList<Part>& parts, double x, double right) const;
     // A name (without trailing blanks) cut to room so that it cannot be read as any of the
     // others (its kind), as far as the room allows.
-    QString cutApart(const QString& name, const QStringList& others, double room) const;
+    QString cutApart(const QString& name, const NameKind& others, double room) const;
     // A text's width at the font's normal width.
     double normalWidth(const QString& text) const;
 
@@ -261,6 +322,7 @@ private:
     int drawWidth_ = 1;
     PrintedDocument doc_;
     PrinterChoice job_;
+    PrintableArea area_ = AreaWithin({});
     Output* output_ = nullptr;
 };
 
@@ -280,6 +342,12 @@ public:
     double textWidth(const QString& text) const override;
     double textHeight(const QString& text = QStringLiteral("X")) const override;
 
+    // The margins the printer reports from now on, whatever the job (none at first).
+    void reportMargins(const PageMargins& margins) {
+        margins_ = margins;
+        updatePrintableArea();
+    }
+
     const QList<PrintedDocument>& documents() const { return documents_; }
     const QList<PrinterChoice>& jobs() const { return jobs_; }
     void clearDocuments() {
@@ -289,10 +357,12 @@ public:
 
 protected:
     void deliver(const PrintedDocument& doc) override;
+    PageMargins reportedMargins(const PrinterChoice&) const override { return margins_; }
 
 private:
     QList<PrintedDocument> documents_;
     QList<PrinterChoice> jobs_;
+    PageMargins margins_;
 };
 
 }  // namespace fennick

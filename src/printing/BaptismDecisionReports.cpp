@@ -48,7 +48,7 @@ public:
     }
     void printFooter() {
         p_.setCurrentX(1.0);
-        p_.setCurrentY(kFooterY);
+        p_.setCurrentY(AtTheFoot(p_, kFooterY));
         if (p_.page() > 1) PrintPageNumber(p_, footer_, p_.page());
     }
 
@@ -57,7 +57,7 @@ private:
     void breakPage() {
         printFooter();
         p_.newPage();
-        p_.setCurrentY(Printer::kPrintableMarginCm);
+        p_.setCurrentY(0);
     }
 
     Printer& p_;
@@ -99,7 +99,7 @@ void PrintBaptismHeader(App& app) {
     p.setCurrentX(1.0);
     p.setCurrentY(0);
     const QString date = ShortDate(app.clock().today());
-    const double dateX = 19 - std::nearbyint(p.textWidth(date));
+    const double dateX = EndingNear(p, 19, date);
     p.printOnLine(
         {NamePart(Trim(app.settings.CrusadeName)), WholePart(QStringLiteral(" Baptisms and Profession of Faith (*)"))},
         dateX);
@@ -159,7 +159,7 @@ void PrintBaptismLine(Printer& p, int j, const AttendeeRecord& r, const PrintedP
         p.printOnLine(columns[c].text, columns[c + 1].x);
     }
     p.setCurrentX(p.nextColumn(columns[last].x));
-    p.print(columns[last].text, Printer::kPrintableRightCm);
+    p.print(columns[last].text, p.printableRight());
     p.setCurrentY(p.currentY() + 0.17);
 }
 
@@ -197,15 +197,13 @@ void PrintDecisionHeader(App& app, const Printer::Part& title) {
                    WholePart(QStringLiteral(" (") + Plain(app.view.ReportCount) + QStringLiteral(")"))},
                   kHeaderMeetingX);
     const double meetingX = p.nextColumn(kHeaderMeetingX);
-    p.setFont(ReportFont(7));
-    p.setCurrentX(meetingX);
     p.setCurrentY(0);
-    p.print(Plain(app.settings.LastMeeting));
+    PrintHeaderMeeting(app, meetingX);
     p.setCurrentX(1.0);
     p.setCurrentY(p.currentY() - 0.1);
     p.setFont(ReportFont(3));
     const QString date = HeaderDate(app.clock().today());
-    p.setCurrentX(20 - std::nearbyint(p.textWidth(date)));
+    p.setCurrentX(EndingNear(p, 20, date));
     p.print(date);
     p.setDrawWidth(6);
     p.line(1.0, 1.0, 19.9, 1.0);
@@ -235,13 +233,13 @@ void PrintDecisionLine(Printer& p, const AttendeeRecord& r, const PrintedPeople&
             mark = QStringLiteral("Apt-CL");
         else if (r.Class != 0)
             mark = QStringLiteral("Apt");
-        p.printOnLine(FromAnsi(columns + Right(r.Visits.trimmed(), 3)), Printer::kPrintableRightCm - p.textWidth(mark),
+        p.printOnLine(FromAnsi(columns + Right(r.Visits.trimmed(), 3)), p.printableRight() - p.textWidth(mark),
                       Printer::Fit::Whole);
         // The mark's column, or a blank past the visit when the codes run beyond it.
         p.setCurrentX(std::max(18.6, p.currentX() + p.textWidth(QStringLiteral(" "))));
         p.print(mark);
     } else {
-        p.print(FromAnsi(columns + r.Visits.bytes()), Printer::kPrintableRightCm, Printer::Fit::Whole);
+        p.print(FromAnsi(columns + r.Visits.bytes()), p.printableRight(), Printer::Fit::Whole);
     }
     p.setCurrentY(p.currentY() + 0.17);
 }
@@ -254,7 +252,7 @@ void PrintDecisionTotals(Printer& p, OwnPages& pages, const Printer::Part& title
     p.setFont(ReportFont(3));
     p.setCurrentX(0.8);
     p.print({WholePart(QStringLiteral("Total ")), title, WholePart(QStringLiteral(" Decisions: ") + Plain(count))},
-            Printer::kPrintableRightCm);
+            p.printableRight());
 }
 
 }  // namespace
@@ -300,7 +298,7 @@ void PrintDecisions(App& app, int decisionNumber) {
     }
     PrintDecisionTotals(p, pages, title, int(records.size()));
     p.setCurrentX(1.0);
-    p.setCurrentY(kNoteY);
+    p.setCurrentY(AtTheFoot(p, kNoteY));
     p.print(QStringLiteral("NOTE:  In the far right after the decisions column is 1) The last Visit, 2) 'Apt' "
                            "Appointment Set 3) CL for Cleared for Baptism."));
     pages.printFooter();

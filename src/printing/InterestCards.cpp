@@ -145,19 +145,27 @@ void PrintCardText(Printer& p, const InterestCard& card, QString InterestCard::*
     }
 }
 
-// One row of count cards (1 or 2); the row's top moves down by a card's height. The place
-// of a missing card stays blank, captions and all.
-void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count, double& top,
+// One row of count cards (1 or 2) whose top is top on the sheet; the place of a missing
+// card stays blank, captions and all. The cards' text stays on them: it starts no higher
+// than the printable area's top, and a line that would end below the card, or below what
+// the printer prints, is left out (the notes cut with the mark), never carried to another
+// sheet.
+void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count, double top,
               const QList<SheetColumn>& columns, const CardNames& names) {
     const std::array<double, 2> edge{columns[0].left, columns[1].left};
-    const double cardBottom = top + kRowPitch;
-    p.setCurrentY(top);
-    top = cardBottom;
+    const double bottom = std::min(top + kRowPitch, p.printableBottom());
+    p.setCurrentY(std::max(0.0, top));
+    const auto fits = [&p, bottom] { return p.currentY() + p.textHeight() <= bottom + 1e-9; };
+    const auto nextLine = [&p] {
+        p.setCurrentX(0);
+        p.setCurrentY(p.currentY() + p.textHeight());
+    };
 
     // Two texts of each card on one line: at the edge and at the given distance from it,
     // the first ending before the second begins, and both within the card. The card's edge
     // is a margin like the page's: unlike the next column, it needs no blank before it.
     auto line = [&](auto first, QString InterestCard::*second, double at, const QString& prefix = QString()) {
+        if (!fits()) return nextLine();
         for (size_t c = 0; c < count; ++c) {
             const double cardRight = columns[qsizetype(c)].right + p.textWidth(QStringLiteral(" "));
             p.setCurrentX(edge[c]);
@@ -171,16 +179,17 @@ void PrintRow(Printer& p, const std::array<InterestCard, 2>& cards, size_t count
     p.setFont(ReportFont(10));
     line(&InterestCard::name, &InterestCard::team, kTeamItem);
     p.setFont(ReportFont(5));
-    p.print();
+    nextLine();
     line(&InterestCard::map, &InterestCard::interest, kSecondItem, QStringLiteral("Map Code:"));
     line(&InterestCard::address, &InterestCard::age, kSecondItem);
     line(&InterestCard::city, &InterestCard::church, kSecondItem);
     line(&InterestCard::phone, &InterestCard::advertising, kSecondItem);
     line(&InterestCard::attendance, nullptr, 0);
-    p.print();
+    nextLine();
 
     // The notes take the lines left on the card.
-    const int room = std::max(1, int(std::floor((cardBottom - p.currentY()) / p.textHeight())));
+    const int room = std::max(0, int(std::floor((bottom - p.currentY()) / p.textHeight() + 1e-9)));
+    if (room == 0) return;
     const auto notesOf = [&](size_t c) {
         const SheetColumn& column = columns[qsizetype(c)];
         return p.fitLines(cards[c].notes, column.right - column.left, room);
@@ -200,7 +209,7 @@ void DrawCards(App& app) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
     const QList<SheetColumn> columns = OffsetColumns(app, kCards);
-    const double firstTop = OffsetTop(app, kFirstRow);
+    const double firstTop = kFirstRow + LabelOffsetDown(app);
     p.print();
     p.setFont(ReportFont(5));
     double top = firstTop;
@@ -225,6 +234,7 @@ void DrawCards(App& app) {
             row[count] = cards[card++];
         }
         PrintRow(p, row, count, top, columns, names);
+        top += kRowPitch;
     }
 }
 

@@ -9,6 +9,8 @@
 #include "printing/PrintCommons.h"
 #include "views/MailViews.h"
 
+#include <algorithm>
+
 namespace fennick {
 
 namespace {
@@ -68,7 +70,7 @@ void DrawLabels(App& app, const PrinterChoice& chosen) {
     Printer& p = app.printer();
     const CurrentView& v = app.view;
     const QList<SheetColumn> columns = OffsetColumns(app, kColumns);
-    const double top = OffsetTop(app, kFirstRow);
+    const double top = kFirstRow + LabelOffsetDown(app);
     p.setFont(ReportFont(1));
 
     // The labels of the sheets not chosen are skipped, not read. Every sheet but the view's
@@ -94,7 +96,8 @@ void DrawLabels(App& app, const PrinterChoice& chosen) {
             y = top;
         }
         const QList<MailLabel> row = labels.mid(at, kAcross);
-        p.setCurrentY(y);
+        // A row moved up past the printable area starts at its top.
+        p.setCurrentY(std::max(0.0, y));
         y += kRowPitch;
         for (int line = 1; line <= 3; ++line) {
             for (qsizetype c = 0; c < row.size(); ++c) {

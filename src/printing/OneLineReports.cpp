@@ -363,14 +363,14 @@ void OneLineList::printHeading(int i) {
         p_.setFont(ReportFont(6));
         p_.print();
         p_.setCurrentX(1.0);
-        p_.print(headingText(i), Printer::kPrintableRightCm);
+        p_.print(headingText(i), p_.printableRight());
         p_.setCurrentY(p_.currentY() + 0.15);
         previousTime_ = EntryNumber(entries_[i], 7, 2);
         return;
     }
     p_.setCurrentX(0.6);
     p_.setFont(ReportFont(8));
-    p_.print(headingText(i), Printer::kPrintableRightCm);
+    p_.print(headingText(i), p_.printableRight());
     p_.setCurrentY(p_.currentY() + 0.12);
 }
 
@@ -421,7 +421,7 @@ void OneLineList::printPlainLine(const AttendeeRecord& r) {
     p_.printOnLine(FromAnsi("/" + Left(r.RelPref.bytes(), 3) + Left(r.Age.bytes(), 1) + "/ "));
     p_.print(attendanceWindow(r) +
                  FromAnsi(" " + r.IntLevel.bytes() + "/" + r.Decisions.rtrimmed() + " " + r.Visits.bytes()),
-             Printer::kPrintableRightCm, Printer::Fit::Whole);
+             p_.printableRight(), Printer::Fit::Whole);
     p_.setCurrentY(p_.currentY() + 0.17);
 }
 
@@ -430,7 +430,7 @@ void OneLineList::printNotesLine(const AttendeeRecord& r) {
     p_.setCurrentX(0.6);
     p_.printOnLine(nameField(r), kAddressX);
     p_.setCurrentX(kAddressX);
-    p_.print(QStringLiteral("-") + FromAnsi(r.Notes.trimmed()), Printer::kPrintableRightCm, Printer::Fit::Cut);
+    p_.print(QStringLiteral("-") + FromAnsi(r.Notes.trimmed()), p_.printableRight(), Printer::Fit::Cut);
     p_.print();
 }
 
@@ -480,7 +480,7 @@ void OneLineList::printTotals() {
     p_.print();
     for (size_t k = 0; k < printed; ++k) {
         p_.setCurrentX(1.0);
-        p_.printOnLine(totals[k].first, Printer::kPrintableRightCm, Printer::Fit::Whole);
+        p_.printOnLine(totals[k].first, p_.printableRight(), Printer::Fit::Whole);
         p_.setCurrentX(numberX);
         p_.print(Plain(totals[k].second));
     }

@@ -129,21 +129,20 @@ PersonName PersonNameOf(const AttendeeRecord& r) {
     return {FromAnsi(r.FName.trimmed()), FromAnsi(r.LName.trimmed())};
 }
 
-namespace {
-// What a cut of a last name keeps of its start in any room but one of a few letters: only
-// the last names that share it can be read as that cut.
-constexpr int kKeptStart = 3;
-}  // namespace
-
 void PrintedPeople::add(const PersonName& name) {
-    QStringList& alike = lastNames_[name.last.left(kKeptStart)];
-    if (!alike.contains(name.last)) alike << name.last;
-    QStringList& firsts = firstNames_[name.last];
-    if (!firsts.contains(name.first)) firsts << name.first;
+    lastNames_.add(name.last);
+    const auto first = firstName_.constFind(name.last);
+    if (first == firstName_.cend()) {
+        firstName_.insert(name.last, name.first);
+    } else if (*first != name.first) {
+        NameKind& firsts = firstNames_[name.last];
+        if (firsts.isEmpty()) firsts.add(*first);
+        firsts.add(name.first);
+    }
 }
 
 Printer::Part PrintedPeople::lastPart(const PersonName& name) const {
-    return NamePart(name.last, lastNames_.value(name.last.left(kKeptStart)));
+    return NamePart(name.last, lastNames_);
 }
 
 Printer::Part PrintedPeople::firstPart(const PersonName& name) const {
@@ -185,17 +184,31 @@ QByteArray LastFirstInRoom(const QByteArray& last, const QByteArray& first, cons
 QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout) {
     const double offset =
         std::clamp(app.program.LabelOffsetRight / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
+    const double right = app.platform.printer.printableRight();
     QList<SheetColumn> out;
     for (const SheetColumn& c : layout)
-        out.append({std::max(std::min(c.left, Printer::kPrintableMarginCm), c.left + offset),
-                    std::min(Printer::kPrintableRightCm, c.right + offset)});
+        out.append({std::max(0.0, c.left + offset), std::min(right, c.right + offset)});
     return out;
 }
 
-double OffsetTop(const App& app, double firstRow) {
-    const double offset =
-        std::clamp(app.program.LabelOffsetDown / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
-    return std::max(std::min(firstRow, Printer::kPrintableMarginCm), firstRow + offset);
+double LabelOffsetDown(const App& app) {
+    return std::clamp(app.program.LabelOffsetDown / 10.0, -kLargestLabelOffsetCm, kLargestLabelOffsetCm);
+}
+
+double EndingNear(const Printer& printer, double end, const QString& text) {
+    const double width = printer.textWidth(text);
+    return std::min(end - std::nearbyint(width), printer.printableRight() - width);
+}
+
+double AtTheFoot(const Printer& printer, double y, int lines) {
+    return std::min(y, printer.printableBottom() - lines * printer.textHeight());
+}
+
+void PrintHeaderMeeting(App& app, double x) {
+    Printer& p = app.printer();
+    p.setFont(ReportFont(7));
+    p.setCurrentX(x);
+    p.print(Plain(app.settings.LastMeeting), p.printableRight(), Printer::Fit::Whole);
 }
 
 void PrintFirstPageHeader(App& app, const TextParts& title) {
@@ -206,16 +219,14 @@ void PrintFirstPageHeader(App& app, const TextParts& title) {
     p.printOnLine(title, kHeaderMeetingX);
     const double meetingX = p.nextColumn(kHeaderMeetingX);
 
-    p.setFont(ReportFont(7));
     p.setCurrentY(0);
-    p.setCurrentX(meetingX);
-    p.print(Plain(app.settings.LastMeeting));
+    PrintHeaderMeeting(app, meetingX);
 
     p.setCurrentX(1.0);
     p.setCurrentY(p.currentY() - 0.05);
     p.setFont(ReportFont(3));
     const QString date = HeaderDate(app.clock().today());
-    p.setCurrentX(20 - std::nearbyint(p.textWidth(date)));
+    p.setCurrentX(EndingNear(p, 20, date));
     p.print(date);
 
     p.setDrawWidth(6);
@@ -230,12 +241,12 @@ bool PageIsFull(const Printer& printer, const PageRules& rules) {
 
 void PrintPageNumber(Printer& printer, const TextParts& title, int pageNumber) {
     printer.print(title + TextParts{WholePart(QStringLiteral(": Page ") + Plain(pageNumber))},
-                  Printer::kPrintableRightCm);
+                  printer.printableRight());
 }
 
 void PrintPageFooter(Printer& printer, const TextParts& title, int pageNumber, const PageRules& rules) {
     printer.setCurrentX(rules.footerX);
-    printer.setCurrentY(rules.footerY);
+    printer.setCurrentY(AtTheFoot(printer, rules.footerY));
     PrintPageNumber(printer, title, pageNumber);
 }
 

@@ -59,7 +59,7 @@ inline Printer::Part FreePart(const QString& text) {
     return {text, Printer::Fit::Cut};
 }
 // A name or title the user gave, kept apart from the other names of its kind.
-inline Printer::Part NamePart(const QString& text, const QStringList& kind = {}) {
+inline Printer::Part NamePart(const QString& text, const NameKind& kind = {}) {
     return {text, Printer::Fit::Name, kind};
 }
 // The parts as one text.
@@ -112,8 +112,11 @@ private:
     Printer::Part lastPart(const PersonName& name) const;
     Printer::Part firstPart(const PersonName& name) const;
 
-    QHash<QString, QStringList> lastNames_;   // by their first letters: those a cut could be read as
-    QHash<QString, QStringList> firstNames_;  // by the last name they go with
+    NameKind lastNames_;  // every last name: those a cut could be read as
+    // The first name of each last name, and by the last names that go with more than one,
+    // all of theirs (the only first names a cut could be read as).
+    QHash<QString, QString> firstName_;
+    QHash<QString, NameKind> firstNames_;
 };
 
 // For the lists of fixed width, in Windows-1252 characters: a text in the room of its field,
@@ -136,17 +139,26 @@ struct SheetColumn {
 inline constexpr double kLargestLabelOffsetCm = kLargestLabelOffsetMm / 10.0;
 // The columns of a layout on label sheets (mailing labels, interest cards, registration
 // lists, tickets) moved right by the label offset, LabelOffsetRight in millimetres (left
-// when it is negative) up to kLargestLabelOffsetCm, each narrowed to what printers print on
-// the sheet: none is moved left of the printable area's left edge (one the layout begins
-// left of it stays where it begins) nor reaches past its right edge.
+// when it is negative) up to kLargestLabelOffsetCm, each narrowed to what the printer
+// prints: none begins left of the printable area nor reaches past its right edge.
 QList<SheetColumn> OffsetColumns(const App& app, const QList<SheetColumn>& layout);
-// The top of the first row of labels or cards at firstRow on the sheet, moved down by the
-// label offset, LabelOffsetDown in millimetres (up when it is negative) up to
-// kLargestLabelOffsetCm, and moved up no higher than the printable area's top edge.
-double OffsetTop(const App& app, double firstRow);
+// How far the label offset moves the rows of labels and cards down the sheet, in
+// centimetres: LabelOffsetDown in millimetres (up when it is negative) up to
+// kLargestLabelOffsetCm. A row keeps its place on the sheet; only what it prints starts
+// no higher than the printable area's top.
+double LabelOffsetDown(const App& app);
 
 // Where the headers print LastMeeting: a title before it is condensed to end there.
 inline constexpr double kHeaderMeetingX = 18.5;
+
+// Where a header's text that ends near end begins: end less its width in whole
+// centimetres, or further left as far as it needs to end within the printable area.
+double EndingNear(const Printer& printer, double end, const QString& text);
+// y, or higher as far as lines of the printer's font begun there need to end within the
+// printable area: where a footer or a note at the foot of a page stands.
+double AtTheFoot(const Printer& printer, double y, int lines = 1);
+// LastMeeting in Arial 28 bold at x, whole, ending the line.
+void PrintHeaderMeeting(App& app, double x);
 
 // The first page's header: the title in Arial 14 at the top left, LastMeeting in Arial
 // 28 bold at the top right, today's date (from the Clock) right-aligned below it in

@@ -77,7 +77,7 @@ void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) 
     int inColumn = 0;
     if (layout.tickets) {
         p.setFont(kTimes10);
-        p.setCurrentY(25.0);
+        p.setCurrentY(AtTheFoot(p, 25.0));
         p.setCurrentX(columns[1].left);
         p.print(QStringLiteral("Tickets for Meeting #") + lastMeeting + QStringLiteral(" p 1"));
     } else {
@@ -87,7 +87,7 @@ void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) 
         p.print({NamePart(app.settings.CrusadeName),
                  WholePart(QStringLiteral(" ") + QStringLiteral("Registration List for ") +
                            HeaderDate(app.clock().today()))},
-                Printer::kPrintableRightCm);
+                p.printableRight());
     }
     p.setCurrentY(1.2);
     p.setFont(kTimes10);
@@ -98,7 +98,7 @@ void DrawList(App& app, const Layout& layout, const QList<QByteArray>& entries) 
                 column = 1;
                 p.newPage();
                 ++page;
-                p.setCurrentY(25.7);
+                p.setCurrentY(AtTheFoot(p, 25.7));
                 p.setCurrentX(columns[1].left);
                 p.print(QString::fromLatin1(layout.footer) + lastMeeting + QStringLiteral(" p ") + Plain(page));
                 p.setFont(kTimes10);

@@ -200,16 +200,14 @@ void TeamReport::printPageHeader(const QByteArray& team) {
         p_.printOnLine(title_, kHeaderMeetingX);
     }
     const double meetingX = p_.nextColumn(kHeaderMeetingX);
-    p_.setFont(ReportFont(7));
     p_.setCurrentY(0);
-    p_.setCurrentX(meetingX);
-    p_.print(Plain(app_.settings.LastMeeting));
+    PrintHeaderMeeting(app_, meetingX);
 
     p_.setCurrentX(1.0);
     p_.setCurrentY(p_.currentY() - 0.05);
     p_.setFont(ReportFont(3));
     const QString date = HeaderDate(app_.clock().today());
-    p_.setCurrentX(20 - std::nearbyint(p_.textWidth(date)));
+    p_.setCurrentX(EndingNear(p_, 20, date));
     p_.print(date);
 
     p_.setDrawWidth(6);
@@ -227,7 +225,7 @@ void TeamReport::printTeamHeading(const QByteArray& team) {
     p_.setCurrentX(0.6);
     p_.print(TextParts{WholePart(QStringLiteral("Team ") + FromAnsi(team) + QStringLiteral("  "))}
                  << TeamLineParts(app_, team, QStringLiteral(":")),
-             Printer::kPrintableRightCm);
+             p_.printableRight());
 }
 
 void TeamReport::printInlineTeamHeading(const QByteArray& team) {
@@ -286,7 +284,7 @@ void TeamReport::printSubHeading(int i) {
     }
     p_.setFont(ReportFont(8));
     p_.setCurrentX(x);
-    p_.print(text, Printer::kPrintableRightCm);
+    p_.print(text, p_.printableRight());
     p_.setCurrentY(p_.currentY() + 0.12);
 }
 
@@ -311,7 +309,7 @@ void TeamReport::printLine(const AttendeeRecord& r) {
     const int first = last > 28 ? last - 27 : 1;
     p_.print(FromAnsi(Mid(r.Attendance.bytes(), first, 28) + " " + r.IntLevel.bytes() + "/" + r.Decisions.rtrimmed() +
                       "  " + r.Visits.bytes()),
-             Printer::kPrintableRightCm, Printer::Fit::Whole);
+             p_.printableRight(), Printer::Fit::Whole);
     p_.setCurrentY(p_.currentY() + 0.17);
 }
 
@@ -319,7 +317,7 @@ void TeamReport::breakIfFull() {
     if (p_.currentY() <= kBreakAfter) return;
     if (!pagePerTeam_) ++pages_;
     p_.setCurrentX(1.0);
-    p_.setCurrentY(kOverflowFooterY);
+    p_.setCurrentY(AtTheFoot(p_, kOverflowFooterY));
     if (pages_ > 1) PrintPageNumber(p_, title_, pages_);
     p_.newPage();
     if (!pagePerTeam_) sectionStart_.push_back(p_.page());
@@ -354,7 +352,7 @@ void TeamReport::draw() {
         breakIfFull();
     }
     p_.setCurrentX(1.0);
-    p_.setCurrentY(kEndFooterY);
+    p_.setCurrentY(AtTheFoot(p_, kEndFooterY));
     if (!pagePerTeam_ && pages_ > 1) PrintPageNumber(p_, title_, pages_ + 1);
 }
 

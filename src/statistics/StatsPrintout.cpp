@@ -158,8 +158,8 @@ void CategoryBlock(LinePen& w, const QString& heading, int rule, const QList<Cat
         w.out.printFitted(fitted[r]);
         w.cell(16.4, 17.4, plainCount ? BareNumber(c.count) : Picture(c.count, u"###"));
         w.cell(17.4, 18.1, Picture(c.bapt, u"###"));
-        w.at(18.1);
-        w.end(CategoryShares(c.bapt, c.count, baptisms, twoShares));
+        w.cell(18.1, w.out.printableRight(), CategoryShares(c.bapt, c.count, baptisms, twoShares));
+        w.end();
     }
 }
 
@@ -185,7 +185,7 @@ void CategoryColumn(LinePen& w, const CrusadeSettings& s, const CrusadeTallies& 
         w.at(17.4);
         const QStringList groups(s.AgeGroupNames.begin(), s.AgeGroupNames.end());
         w.out.print({NamePart(Picture(s.AgeGroupNames[size_t(t.AvgBaptismAgeGroup)], u"##"), groups)},
-                    Printer::kPrintableRightCm);
+                    w.out.printableRight());
     }
     BlankLines(w, 3);
 
@@ -227,9 +227,11 @@ void PrintStatsPage(Printer& printer, const CrusadeSettings& settings, const Cru
     printer.setFont(StatsTitleFont());
     w.on(QString());
 
-    // The date ends near 20 cm: its start is 20 less its width in whole centimetres. The
+    // The date ends near 20 cm: its start is 20 less its width in whole centimetres, or
+    // further left where it would run past the printable area. The
     // title stops where it begins.
-    const double dateX = 20.0 - RoundHalfEven(printer.textWidth(dateText));
+    const double dateX = std::min(20.0 - RoundHalfEven(printer.textWidth(dateText)),
+                                  printer.printableRight() - printer.textWidth(dateText));
     w.at(1.0);
     printer.printOnLine(CrusadeTitle(settings, QStringLiteral(" Statistical Report")), dateX);
     w.at(dateX);
@@ -246,12 +248,13 @@ void PrintStatsPage(Printer& printer, const CrusadeSettings& settings, const Cru
 
     // The notes stand at the foot, below the lowest line of both columns (40 meetings
     // reach past the foot's usual place).
-    printer.setCurrentY(std::max({26.2, leftColumnEnd, printer.currentY()}));
+    printer.setCurrentY(std::max({AtTheFoot(printer, 26.2, 2), leftColumnEnd, printer.currentY()}));
     w.at(1.0);
     w.end(QStringLiteral("NOTES: Active Names are those who have attended 4 or more meetings."));
     w.at(1.0);
-    w.end(QStringLiteral("The first percent is the % of those in that categeory that were baptized, the second is % "
-                         "of all baptisms coming from that categeory."));
+    printer.print(QStringLiteral("The first percent is the % of those in that categeory that were baptized, the second "
+                                 "is % of all baptisms coming from that categeory."),
+                  printer.printableRight(), Printer::Fit::Whole);
 }
 
 bool PrintStatisticsPage(App& app, const std::function<void(Printer&, const QString&)>& draw) {

@@ -97,9 +97,11 @@ void PrintTeamPage(Printer& printer, const CrusadeSettings& settings, const Team
     LinePen w{printer};
     w.on(QString());  // begins the document
     printer.setFont(StatsTitleFont());
-    // The date ends near 20 cm: its start is 20 less its width in whole centimetres. The
+    // The date ends near 20 cm: its start is 20 less its width in whole centimetres, or
+    // further left where it would run past the printable area. The
     // title stops where it begins.
-    const double dateX = 20.0 - RoundHalfEven(printer.textWidth(dateText));
+    const double dateX = std::min(20.0 - RoundHalfEven(printer.textWidth(dateText)),
+                                  printer.printableRight() - printer.textWidth(dateText));
     w.at(1.0);
     printer.printOnLine(CrusadeTitle(settings, QStringLiteral(" Visitation Report")), dateX);
     w.at(dateX);
@@ -159,7 +161,7 @@ void PrintTeamPage(Printer& printer, const CrusadeSettings& settings, const Team
 
     // The notes stand at the foot, below the totals (41 teams reach past the foot's usual
     // place).
-    printer.setCurrentY(std::max(25.0, printer.currentY()));
+    printer.setCurrentY(std::max(AtTheFoot(printer, 25.0, 2), printer.currentY()));
     w.at(1);
     w.end(QStringLiteral("NOTE: Active Names are those who have attended 4 or more meetings."));
     w.at(2);

@@ -8,13 +8,11 @@
 #include "printing/PrintCommons.h"
 #include "views/Indexes.h"
 
+#include <cmath>
+
 namespace fennick {
 
 namespace {
-
-// A font in which 71 lines fit between 1 cm and the foot of the page, whatever the report
-// printed before left set.
-const PrinterFont kMemberFont{QStringLiteral("Arial"), 9};
 
 constexpr int kSecondColumn = 71;
 constexpr int kThirdColumn = 141;
@@ -35,8 +33,19 @@ TextParts PrintedLine(const QByteArray& entry, const PrintedPeople& people) {
            << people.lastFirst(MemberName(entry));
 }
 
+// Arial 9, whatever the report printed before left set, or smaller by tenths of a point
+// where 71 lines of it do not fit between 1 cm and the foot of the printable area.
+PrinterFont MemberFont(Printer& p) {
+    PrinterFont font{QStringLiteral("Arial"), 9};
+    for (;;) {
+        p.setFont(font);
+        if (1 + kSecondColumn * p.textHeight() <= p.printableBottom() + 1e-9 || font.size <= 6) return font;
+        font.size = std::round(font.size * 10 - 1) / 10;
+    }
+}
+
 void PrintList(App& app, Printer& p) {
-    p.setFont(kMemberFont);
+    p.setFont(MemberFont(p));
     p.print();
     p.setCurrentX(0.7);
     p.print(QStringLiteral("SDA Members"));
@@ -60,7 +69,7 @@ void PrintList(App& app, Printer& p) {
             ++page;
             p.newPage();
             p.setCurrentX(18);
-            p.print(QStringLiteral("SDA's Page ") + QString::number(page));
+            p.print(QStringLiteral("SDA's Page ") + QString::number(page), p.printableRight(), Printer::Fit::Whole);
             p.setCurrentY(1);
             line = 0;
             column = kColumn1X;
@@ -70,7 +79,7 @@ void PrintList(App& app, Printer& p) {
         // then cut as the printouts cut people's names.
         const double right = column == kColumn1X   ? kColumn2X
                              : column == kColumn2X ? kColumn3X
-                                                   : Printer::kPrintableRightCm;
+                                                   : p.printableRight();
         p.print(text, right);
     }
     p.endDoc();

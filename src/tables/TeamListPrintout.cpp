@@ -20,7 +20,7 @@ void PrintTeams(App& app, Printer& p) {
 
     p.setCurrentY(0.5);
     p.setCurrentX(1.0);
-    p.printOnLine(CrusadeTitle(app, QStringLiteral(" Vistiation Teams")), Printer::kPrintableRightCm);
+    p.printOnLine(CrusadeTitle(app, QStringLiteral(" Vistiation Teams")), p.printableRight());
     p.print();
     p.setDrawWidth(6);
     p.line(1.0, 1.0, 19.9, 1.0);
@@ -46,12 +46,12 @@ void PrintTeams(App& app, Printer& p) {
         widestPhone = std::max(widestPhone, p.textWidth(RTrim(row.phone)));
     }
     const double phoneX = std::max(
-        9.5, std::min(5.5 + widestName + p.textWidth(QStringLiteral(" ")), Printer::kPrintableRightCm - widestPhone));
+        9.5, std::min(5.5 + widestName + p.textWidth(QStringLiteral(" ")), p.printableRight() - widestPhone));
 
     // The names are fitted together, each before its telephone or the edge of the page.
     QList<Printer::ColumnName> names;
     for (const Row& row : rows)
-        names.append({row.name, QString(), 5.5, row.phone.isEmpty() ? Printer::kPrintableRightCm : phoneX});
+        names.append({row.name, QString(), 5.5, row.phone.isEmpty() ? p.printableRight() : phoneX});
     const QList<Printer::Fitted> fitted = p.fitColumn(names);
 
     p.setCurrentY(2.5);
@@ -66,7 +66,7 @@ void PrintTeams(App& app, Printer& p) {
             continue;
         }
         p.setCurrentX(p.nextColumn(phoneX));
-        p.print(row.phone, Printer::kPrintableRightCm, Printer::Fit::Whole);
+        p.print(row.phone, p.printableRight(), Printer::Fit::Whole);
     }
     p.endDoc();
 }

@@ -41,7 +41,7 @@ void PrintTable(App& app, Printer& p) {
 
     p.setCurrentX(1.0);
     p.setCurrentY(0.5);
-    p.printOnLine(CrusadeTitle(app, QStringLiteral(" Zip Code Count")), Printer::kPrintableRightCm);
+    p.printOnLine(CrusadeTitle(app, QStringLiteral(" Zip Code Count")), p.printableRight());
     p.print();
     p.setDrawWidth(6);
     p.line(1.0, 1.0, 19.9, 1.0);
@@ -60,16 +60,16 @@ void PrintTable(App& app, Printer& p) {
         const PrintedTeam entry = PrintedTeamEntry(app, int(Val(code)));
         codes << code;
         names.append(
-            {entry.name, entry.phone, 15.0 + p.textWidth(FromAnsi(code) + kCodeEnd), Printer::kPrintableRightCm});
+            {entry.name, entry.phone, 15.0 + p.textWidth(FromAnsi(code) + kCodeEnd), p.printableRight()});
     }
     const QList<Printer::Fitted> teams = p.fitColumn(names);
     for (int i = 1; i <= n; ++i) {
         const QByteArray& e = c.ZipTable[i];
         // A line that would run past what printers print begins the next page at the top of
         // it, as the printer would carry it there, but with its columns where they belong.
-        if (p.currentY() + p.textHeight() > Printer::kPrintableBottomCm) {
+        if (p.currentY() + p.textHeight() > p.printableBottom()) {
             p.newPage();
-            p.setCurrentY(Printer::kPrintableMarginCm);
+            p.setCurrentY(0);
         }
         p.setCurrentX(2.0);
         p.printOnLine(FromAnsi(ZipEntryZip(e)), 6.0, Printer::Fit::Whole);
@@ -80,14 +80,14 @@ void PrintTable(App& app, Printer& p) {
         const QString count = Str(qint64(ZipEntryCount(e))) + u' ';
         const double team = Val(ZipEntryTeam(e));
         if (team == 0) {
-            p.print(count, Printer::kPrintableRightCm, Printer::Fit::Whole);
+            p.print(count, p.printableRight(), Printer::Fit::Whole);
             continue;
         }
         p.printOnLine(count, 15.0, Printer::Fit::Whole);
         p.setCurrentX(p.nextColumn(15.0));
         // The code whole, then the name and telephone, of which only the name may be cut.
         const QByteArray code = ZipEntryTeam(e);
-        p.printOnLine(FromAnsi(code) + kCodeEnd, Printer::kPrintableRightCm, Printer::Fit::Whole);
+        p.printOnLine(FromAnsi(code) + kCodeEnd, p.printableRight(), Printer::Fit::Whole);
         p.printFitted(teams[codes.indexOf(code)]);
         p.print();
     }

@@ -100,8 +100,8 @@ TEST(Printer, TextsAreCutAtTheNextColumnAndAtThePrintableArea) {
         {1.0, 10.0, "Mary Smith", "Mary Smith", 100},                      // fits
         {1.0, 1.0 + mary + 2 * blank + 0.01, "Mary      ", "Mary ", 100},  // its blanks as far as they fit
         {12.0, 10.0, "Mary", "", 100},                                     // already past the edge
-        {20.0, 30.0, "WWWW", "WWW…", Printer::kLegibleStretch},            // the printable area ends first
-        {Printer::kPrintableRightCm - 2 * w, 30.0, "WWWW", "WW…", Printer::kLegibleStretch},  // no blank at its edge
+        {p.printableRight() - 0.95, 30.0, "WWWW", "WWW…", Printer::kLegibleStretch},  // the printable area ends first
+        {p.printableRight() - 2 * w, 30.0, "WWWW", "WW…", Printer::kLegibleStretch},  // no blank at its edge
     };
     for (const Case& c : cases) {
         p.killDoc();
@@ -113,12 +113,11 @@ TEST(Printer, TextsAreCutAtTheNextColumnAndAtThePrintableArea) {
     }
     p.killDoc();
     // Printing cuts at the printable area by itself and moves past what was printed.
-    ASSERT_LT(20.0 + 2 * w, Printer::kPrintableRightCm);
-    ASSERT_GT(20.0 + 3 * w, Printer::kPrintableRightCm);
-    p.setCurrentX(20.0);
+    const double x = p.printableRight() - 2.5 * w;
+    p.setCurrentX(x);
     p.printOnLine(QStringLiteral("WWWW"));
     EXPECT_EQ(p.document().items.front().text, QStringLiteral("WW"));
-    EXPECT_NEAR(p.currentX(), 20.0 + 2 * w, 1e-9);
+    EXPECT_NEAR(p.currentX(), x + 2 * w, 1e-9);
     p.print(QStringLiteral("W"));  // nothing of it fits
     EXPECT_EQ(p.document().items.size(), 1);
     // A window's drawing has no printable edge.
@@ -228,11 +227,17 @@ TEST(Printer, OfSeveralFreePartsTheLongestGivesWayFirst) {
 
 // Names of one list cut to a narrow column, as a column of names and as a name among the
 // parts of a heading: each cut shows the mark where text is left out, even a name alike to
-// no other, keeps its numbers whole and reads as its own name only.
+// no other, keeps its numbers whole and reads as its own name only; so also in a family of
+// 125 names alike in their first eleven letters and more, of which many end alike.
 TEST(Printer, ACutNameReadsAsItselfOnly) {
     const QStringList westfield{"Westfield Wide Visitation Team 1", "Westfield Wide Visitation Team 4",
                                 "Westfield Wide Visitation Team 11", "Westfield Wide Visitation Team 14",
                                 "Westfield Wide Visitation Team 40"};
+    QStringList vanderbilts;
+    const char* const syllables[] = {"Smi", "Joh", "Jon", "Gar", "Mar"};
+    for (const char* a : syllables)
+        for (const char* b : syllables)
+            for (const char* c : syllables) vanderbilts << QStringLiteral("Vanderbilt-%1%2%3").arg(a, b, c);
     const struct {
         QStringList names;
         double room;  // at the normal width, from the column's left edge to the next column
@@ -242,6 +247,8 @@ TEST(Printer, ACutNameReadsAsItselfOnly) {
         {westfield, 3.0},
         {westfield, 2.2},
         {{"Greater Peoria Evangelistic Meetings in the Spring of 2026"}, 4.0},
+        {vanderbilts, 2.4},
+        {vanderbilts, 2.0},
     };
     const QRegularExpression digits(QStringLiteral("[0-9]+"));
     const auto numbers = [&digits](const QString& text) {
@@ -313,8 +320,8 @@ TEST(Printer, ATextBelowTheBottomStartsANewPage) {
         int page;  // page the text lands on
     } const cases[] = {
         {1.0, 1},
-        {Printer::kPrintableBottomCm - 1.0, 1},  // fits
-        {Printer::kPrintableBottomCm - 0.1, 2},  // would run past what printers print
+        {Printer::kPageHeightCm - 2 * Printer::kUnprintableCm - 1.0, 1},  // fits
+        {Printer::kPageHeightCm - 2 * Printer::kUnprintableCm - 0.1, 2},  // would run past what printers print
         {Printer::kPageHeightCm + 3.0, 2},       // placed below the page
     };
     for (const Case& c : cases) {
@@ -328,7 +335,7 @@ TEST(Printer, ATextBelowTheBottomStartsANewPage) {
         EXPECT_EQ(it.page, c.page) << c.y;
         EXPECT_EQ(p.page(), c.page) << c.y;
         // A text carried to a new page stays in its column, at the top of what printers print.
-        EXPECT_EQ(it.y, c.page == 1 ? c.y : Printer::kPrintableMarginCm) << c.y;
+        EXPECT_EQ(it.y, c.page == 1 ? c.y : 0) << c.y;
         EXPECT_EQ(it.x, 4.0) << c.y;
     }
     // A font taller than the page cannot loop: at the top it prints where it is.

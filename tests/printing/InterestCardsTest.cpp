@@ -4,13 +4,19 @@
 
 #include "ReportFixture.h"
 #include "data/Errors.h"
+#include "data/Text.h"
 #include "printing/InterestCards.h"
 #include "views/AttendanceViews.h"
 #include "views/VisitationViews.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace fennick::test {
 namespace {
@@ -88,26 +94,59 @@ TEST(InterestCards, FullWidthNamesLeaveTheNumberItsPlace) {
     EXPECT_TRUE(MatchesGolden(f.dump(), Golden("interest_cards_full_width_names")));
 }
 
-// The right-hand card moved right by the label offset, as far as Preferences takes it: its
-// lines end at the printable area's edge, where its notes wrap, whole or cut at their end
-// with the mark.
-TEST(InterestCards, TheRightHandCardsNotesWrapAtEveryOffset) {
-    for (const float offset : {0.0f, 2.0f, 8.0f, 1000.0f}) {
-        SCOPED_TRACE(offset);
-        CardFixture f(2);
-        f.app.program.LabelOffsetRight = offset;
+// Cards with the full notes moved by the label offsets (Move Down, Move Right) as far as
+// Preferences take them either way, and past that: every text of a card stays on the card
+// (a four-inch card of lines 9.9 cm long from the column's edge, two inches high) and
+// within the printable area; each card's notes wrap, whole or cut at their end with the
+// mark; the cards take the sheets they need, ten to a sheet.
+TEST(InterestCards, EveryCardsTextStaysOnItsCardAtEveryOffset) {
+    const struct {
+        float down, right;  // millimetres
+    } offsets[] = {{0, 0}, {10, 0}, {15, 8}, {-15, -15}, {10, -8}, {-3, 2}, {1000, 1000}};
+    constexpr int kCards = 58;
+    const QString notes = QStringLiteral("Notes: ") + QString::fromLatin1(kFullNotes);
+    for (const auto& offset : offsets) {
+        SCOPED_TRACE(std::to_string(offset.down) + " mm down, " + std::to_string(offset.right) + " mm right");
+        CardFixture f(kCards);
+        QList<AttendeeRecord> records = ReadAllRecords(f.app);
+        for (qsizetype n = 0; n < records.size(); ++n) {
+            records[n].Notes = kFullNotes;
+            WriteRecord(f.app, qint32(n + 1), records[n]);
+        }
+        f.app.program.LabelOffsetDown = offset.down;
+        f.app.program.LabelOffsetRight = offset.right;
         f.run();
         ASSERT_EQ(f.documents(), 1);
-        QStringList lines;
-        for (const PrintedItem& it : f.t.printer.documents().front().items) {
-            if (it.kind != PrintedItem::Kind::Text || it.x < Printer::kPageWidthCm / 2) continue;
-            if (it.text.startsWith(QLatin1String("Notes: ")) || !lines.isEmpty()) lines << it.text;
+        const PrintedDocument& doc = f.t.printer.documents().front();
+        EXPECT_EQ(doc.pageCount, (kCards + 9) / 10);
+
+        const double down = std::clamp(offset.down / 10.0, -1.5, 1.5);
+        const double right = std::clamp(offset.right / 10.0, -1.5, 1.5);
+        std::map<std::tuple<int, int, int>, QStringList> texts;  // by page, row and column
+        for (const PrintedItem& it : doc.items) {
+            if (it.kind != PrintedItem::Kind::Text || it.text.trimmed().isEmpty()) continue;
+            const int column = it.x < 10.5 + right ? 0 : 1;
+            const int row = std::clamp(int(std::floor((it.y - 1.0 - down) / 5.08)), 0, 4);
+            const double left = (column == 0 ? 0.55 : 11.0) + right;
+            const double top = 1.0 + down + row * 5.08;
+            const std::string where = it.text.toStdString() + " on page " + std::to_string(it.page);
+            EXPECT_GE(it.x, std::max(0.0, left) - 1e-6) << where;
+            EXPECT_LE(it.x + TableTextWidth(RTrim(it.text), it.font),
+                      std::min(left + 9.9, doc.area.width) + 1e-6) << where;
+            EXPECT_GE(it.y, std::max(0.0, top) - 1e-6) << where;
+            EXPECT_LE(it.y + TableLineHeight(it.font), std::min(top + 5.08, doc.area.height) + 1e-6) << where;
+            texts[{it.page, row, column}] << it.text;
         }
-        const QString printed = lines.join(u' ');
-        const QString notes = QStringLiteral("Notes: ") + QString::fromLatin1(kFullNotes);
-        if (printed != notes) {
-            EXPECT_TRUE(printed.endsWith(QChar(0x2026)) && notes.startsWith(printed.chopped(1)))
-                << printed.toStdString();
+        EXPECT_EQ(texts.size(), size_t(kCards));
+        for (const auto& [card, lines] : texts) {
+            const auto from = std::find_if(lines.begin(), lines.end(),
+                                           [](const QString& l) { return l.startsWith(QLatin1String("Notes: ")); });
+            ASSERT_NE(from, lines.end()) << "no notes on page " << std::get<0>(card);
+            const QString printed = QStringList(from, lines.end()).join(u' ');
+            if (printed != notes) {
+                EXPECT_TRUE(printed.endsWith(QChar(0x2026)) && notes.startsWith(printed.chopped(1)))
+                    << printed.toStdString();
+            }
         }
     }
 }

@@ -47,8 +47,8 @@ TEST(LongFields, NoPrintoutRunsIntoTheNextColumnOrOffThePageOrCutsAWholeText) {
                 top = std::min(top, it.y);
             }
             if (offset == 0.0f) unmoved[printout.name] = {left, top};
-            EXPECT_GE(left, std::min(unmoved[printout.name].first, Printer::kPrintableMarginCm) - 1e-6);
-            EXPECT_GE(top, std::min(unmoved[printout.name].second, Printer::kPrintableMarginCm) - 1e-6);
+            EXPECT_GE(left, std::min(unmoved[printout.name].first, 0.0) - 1e-6);
+            EXPECT_GE(top, std::min(unmoved[printout.name].second, 0.0) - 1e-6);
         }
     }
     EXPECT_GT(count.cut["person"], 0);

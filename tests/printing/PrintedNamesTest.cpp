@@ -5,12 +5,14 @@
 
 #include "AlikeNames.h"
 #include "ReportFixture.h"
+#include "data/Text.h"
 #include "reportwindow/PrintDispatch.h"
 #include "reportwindow/ReportMenus.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace fennick::test {
 namespace {
@@ -108,6 +110,51 @@ TEST(PrintedNames, EveryNameReadsAsItselfAndNoOtherOfItsKind) {
         if (kind != "media") {
             EXPECT_GT(count.cut[kind], 0) << kind.toStdString();
         }
+    }
+}
+
+// Two people whose names are alike as far as the lists of names have room for them, in
+// their last names or in the first names that go with one last name: on the master and
+// team lists and the baptisms each prints as the one person and reads as no other, where
+// both are cut.
+TEST(PrintedNames, TwoPeopleWhoWouldPrintAlikePrintApart) {
+    const struct {
+        const char* alike;
+        const char *first1, *last1, *first2, *last2;
+    } cases[] = {
+        {"last names", "Elizabeth-Anne", "Vanderbilt-Macintosh", "Elizabeth-Anne", "Vanderbilt-Macdonald"},
+        {"first names", "Alexandria-Josephine", "Worthington-Smythe", "Alexandria-Jolene", "Worthington-Smythe"},
+    };
+    const QStringList lists{"mnuPrRptSubAlpha", "mnuPrintAlphaWC", "mnuPrBapt"};
+    for (const auto& c : cases) {
+        const QString people[][2] = {{c.first1, c.last1}, {c.first2, c.last2}};
+        Vocabulary v{{"person", {}}};
+        for (const auto& [first, last] : people) v["person"] << last + QStringLiteral(", ") + first << first + u' ' + last;
+        NamesRead count;
+        for (const Printout& printout : EveryPrintout()) {
+            if (!lists.contains(printout.name)) continue;
+            SCOPED_TRACE(std::string(c.alike) + ": " + printout.name.toStdString());
+            QList<AttendeeRecord> records;
+            for (const auto& [first, last] : people)
+                records << Rec(QByteArray::number(101 + records.size()).rightJustified(4, '0').constData(),
+                               Ansi(first).constData(), Ansi(last).constData())
+                               .team("05")
+                               .nights("111111111111")
+                               .level("G")
+                               .bapt("12/25/26");
+            ReportFixture f(records);
+            f.t.dialogs.onShow = [&f](const FakeDialogs::Shown& s) {
+                if (s.kind == FakeDialogs::Kind::Printer) f.t.dialogs.print(PrinterChoice{});
+                if (s.kind == FakeDialogs::Kind::Message && s.buttons != Buttons::OK) f.t.dialogs.answer(AnsYes);
+            };
+            IndexAlpha(f.app);
+            printout.print(f.app);
+            ASSERT_EQ(f.documents(), 1);
+            EXPECT_EQ(MisprintedNames(f.t.printer.documents(), v, count).join(u'\n').toStdString(), "");
+        }
+        // Every list read both people, and cut them.
+        EXPECT_EQ(count.read["person"], 2 * lists.size()) << c.alike;
+        EXPECT_EQ(count.cut["person"], 2 * lists.size()) << c.alike;
     }
 }
 

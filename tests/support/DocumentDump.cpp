@@ -82,15 +82,36 @@ QStringList Overruns(const PrintedDocument& doc, Printer& measure) {
     for (const Box& a : boxes) {
         const PrintedItem& ai = *a.item;
         const QString where = QStringLiteral("page %1 at %2 %3: |%4|").arg(ai.page).arg(Cm(ai.x), Cm(ai.y), ai.text);
-        if (a.right > Printer::kPrintableRightCm + kSlack)
+        if (a.right > doc.area.width + kSlack)
             out << where + QStringLiteral(" ends at ") + Cm(a.right) + QStringLiteral(", past the printable area");
-        if (ai.x < -kSlack) out << where + QStringLiteral(" begins left of the sheet");
+        if (ai.x < -kSlack) out << where + QStringLiteral(" begins left of the printable area");
         for (const Box& b : boxes) {
             const PrintedItem& bi = *b.item;
             if (bi.page != ai.page || bi.x <= ai.x || bi.x >= a.right - kSlack) continue;
             if (ai.y < b.bottom && bi.y < a.bottom)
                 out << where + QStringLiteral(" runs into |") + bi.text + QStringLiteral("| at ") + Cm(bi.x);
         }
+    }
+    return out;
+}
+
+QStringList OutsideThePrintableArea(const PrintedDocument& doc, const PageMargins& reported) {
+    const double right = Printer::kPageWidthCm - reported.right;
+    const double bottom = Printer::kPageHeightCm - reported.bottom;
+    constexpr double kSlack = 1e-6;
+    QStringList out;
+    for (const PrintedItem& it : doc.items) {
+        const bool rule = it.kind == PrintedItem::Kind::Line;
+        if (!rule && RTrim(it.text).isEmpty()) continue;
+        const double x1 = doc.area.left + (rule ? std::min(it.x, it.x2) : it.x);
+        const double y1 = doc.area.top + (rule ? std::min(it.y, it.y2) : it.y);
+        const double x2 = rule ? doc.area.left + std::max(it.x, it.x2) : x1 + TableTextWidth(RTrim(it.text), it.font);
+        const double y2 = rule ? doc.area.top + std::max(it.y, it.y2) : y1 + TableLineHeight(it.font);
+        if (x1 < reported.left - kSlack || y1 < reported.top - kSlack || x2 > right + kSlack || y2 > bottom + kSlack)
+            out << QStringLiteral("page %1: |%2| at %3 %4 - %5 %6 on the sheet")
+                       .arg(it.page)
+                       .arg(rule ? QStringLiteral("rule") : it.text)
+                       .arg(Cm(x1), Cm(y1), Cm(x2), Cm(y2));
     }
     return out;
 }

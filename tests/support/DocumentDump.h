@@ -24,8 +24,8 @@ QString DumpDocument(const PrintedDocument& doc, const PrinterChoice& job);
 // "document N: pages F-T of P, C copies".
 QString DumpDocuments(const RecordingPrinter& printer);
 
-// The texts of a document that begin left of the sheet, run past the printable area's
-// right edge, or run into a text
+// The texts of a document that begin left of the printable area, run past its right
+// edge, or run into a text
 // further right on their line (the upper part of the two lines overlapping), each told as
 // a line. Blanks at a text's end do not count. measure gives the texts' widths and
 // heights in their fonts: the recording printer's table or the real fonts.
@@ -34,6 +34,11 @@ QStringList Overruns(const PrintedDocument& doc, Printer& measure);
 // over the one before it, or a block reaching into the foot of the page), each told as a
 // line: their lines' heights overlap, and so do their visible widths.
 QStringList OverlappingLines(const PrintedDocument& doc, Printer& measure);
+// The texts and rules of a document whose ink lies outside the printable area of a sheet
+// whose printer reports margins (every edge is reported): each told as a line with where
+// it lies on the sheet. Texts are measured with the recording printer's table, a full line
+// of their font high; blanks do not count.
+QStringList OutsideThePrintableArea(const PrintedDocument& doc, const PageMargins& reported);
 // Success when the printer received a document and none of its documents has an overrun;
 // else the overruns.
 ::testing::AssertionResult StaysInItsColumns(const RecordingPrinter& printer, Printer& measure);

@@ -8,6 +8,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -64,8 +66,8 @@ void PaintPage(QPainter& painter, const PrintedDocument& doc, int page, double d
     const double scale = dotsPerCm / deviceDotsPerCm;
     painter.save();
     painter.scale(scale, scale);
-    auto at = [deviceDotsPerCm](double xCm, double yCm) {
-        return QPointF(xCm * deviceDotsPerCm, yCm * deviceDotsPerCm);
+    auto at = [deviceDotsPerCm, &doc](double xCm, double yCm) {
+        return QPointF((doc.area.left + xCm) * deviceDotsPerCm, (doc.area.top + yCm) * deviceDotsPerCm);
     };
     for (const PrintedItem& it : doc.items) {
         if (it.page != page) continue;
@@ -126,6 +128,21 @@ double QtPrinter::textWidth(const QString& text) const {
 double QtPrinter::textHeight(const QString&) const {
     const QFontMetricsF fm(PrinterQFont(font()), &measureDevice_);
     return fm.lineSpacing() / measureDevice_.logicalDpiY() * kCmPerInch;
+}
+
+PageMargins QtPrinter::reportedMargins(const PrinterChoice& job) const {
+    if (job.toPdf) return {};
+    const QPrinterInfo info =
+        job.printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(job.printerName);
+    if (info.isNull()) return {};
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    // The least margins the printer allows are those of what it cannot print.
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    const QMarginsF mm = layout.margins(QPageLayout::Millimeter);
+    return {mm.left() / 10, mm.top() / 10, mm.right() / 10, mm.bottom() / 10};
 }
 
 void QtPrinter::setOutputPdf(const QString& path) {

@@ -1,7 +1,9 @@
 #pragma once
 // The printer of the windows: measures text with the real fonts and, at the end of each
-// document, paints it with QPainter on a QPrinter: a US Letter sheet used whole, positions
-// in centimetres from its top-left corner, to a printer or to a PDF file as the job says.
+// document, paints it with QPainter on a QPrinter: a US Letter sheet used whole, each
+// position in centimetres from the corner of the printable area that the chosen printer
+// reports (a quarter inch in where it reports none, and for a PDF file), to a printer or
+// to a PDF file as the job says.
 
 #include "platform/Files.h"
 #include "platform/Printer.h"
@@ -20,9 +22,10 @@ namespace fennick {
 // spelling of Courier ("Courier New", "courrier new") to Liberation Mono.
 QFont PrinterQFont(const PrinterFont& font);
 
-// Paints page `page` of a recorded document with its texts and rules, one centimetre of
-// the page being dotsPerCm dots of the painter's device. The one page painter of the
-// program: printers, PDF files and windows that show a page all go through it.
+// Paints page `page` of a recorded document with its texts and rules on the sheet, its
+// positions moved by the corner of the document's printable area, one centimetre of the
+// page being dotsPerCm dots of the painter's device. The one page painter of the program:
+// printers, PDF files and windows that show a page all go through it.
 void PaintPage(QPainter& painter, const PrintedDocument& doc, int page, double dotsPerCm);
 
 class QtPrinter : public Printer {
@@ -43,6 +46,9 @@ public:
     void setPrintSystem(PrintSystem& system) { printSystem_ = &system; }
 
 protected:
+    // What the job's printer reports it cannot print, asked of the print system; nothing
+    // for a PDF file or a printer the system does not know.
+    PageMargins reportedMargins(const PrinterChoice& job) const override;
     // Paints the pages the job lists, as many copies as it asks for, into one PDF document:
     // a PDF file is saved with the output's file operations, a printer's is handed to the
     // print system (SendToQueue). Throws VbError(err::PrinterError) when the file is not

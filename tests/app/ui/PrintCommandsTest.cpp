@@ -3,11 +3,14 @@
 // a PDF file on a full disk, the error names the file and the reason, nothing follows it,
 // and the file printed there before stays as it was; run against a printer that takes no
 // job, the printer and the reason are told and nothing is marked as printed; run over
-// names alike in their first twenty letters, each name printed reads as itself and no
-// other of its kind.
+// names alike in their first twenty letters, on a printer that reports a quarter-inch
+// border and on one that reports a wider, uneven one, each name printed reads as itself and
+// no other of its kind, and every text and rule of every page lies within the printable
+// area the printer reports.
 
 #include "AlikeNames.h"
 #include "CrusadeOnDisk.h"
+#include "DocumentDump.h"
 #include "FakePlatform.h"
 #include "ModalGuard.h"
 #include "ViewFixture.h"
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <memory>
 
 using namespace fennick;
@@ -375,7 +379,7 @@ TEST(PrintCommands, APrintoutIsDoneOnlyWhenThePrinterTakesIt) {
     EXPECT_TRUE(marking.contains(QStringLiteral("mnuICard"))) << marking.join(u' ').toStdString();
 }
 
-TEST(PrintCommands, EveryNameReadsAsItselfAndNoOtherOfItsKind) {
+TEST(PrintCommands, EveryNameReadsAsItselfAndEverythingLiesWithinThePrintableArea) {
     const ModalAnswers modals;
     const Vocabulary v = AlikeNames();
     Program::Options options;
@@ -385,24 +389,33 @@ TEST(PrintCommands, EveryNameReadsAsItselfAndNoOtherOfItsKind) {
     options.prepare = [&v](App& app) { UseAlikeNames(app, v); };
     const QList<Found> found = FoundPrintCommands(options);
     ASSERT_FALSE(found.isEmpty());
+    // What the printers report they cannot print, in centimetres: 18 points at each edge,
+    // and more, unevenly.
+    const double quarterInch = 18 * 2.54 / 72;
+    const PageMargins borders[] = {{quarterInch, quarterInch, quarterInch, quarterInch}, {0.8, 0.7, 1.0, 1.2}};
     NamesRead count;
-    for (const Found& f : found) {
-        SCOPED_TRACE(f.trace().toStdString());
-        options.only = f.window;
-        Program p(options);
-        QObject* command = ReachCommand(p, f);
-        ASSERT_NE(command, nullptr);
-        p.t.dialogs.clear();
-        p.t.dialogs.otherwise(AnsYes);
-        p.t.dialogs.onShow = [&p](const FakeDialogs::Shown& shown) {
-            if (shown.kind == FakeDialogs::Kind::Printer) p.t.dialogs.print(PrinterChoice{});
-            // A night or a number of nights is asked without a text offered.
-            if (shown.kind == FakeDialogs::Kind::Input)
-                p.t.dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("36") : shown.defaultText);
-        };
-        RunCommand(command);
-        p.t.dialogs.onShow = nullptr;
-        EXPECT_EQ(MisprintedNames(p.t.printer.documents(), v, count).join(u'\n').toStdString(), "");
+    for (const PageMargins& border : borders) {
+        for (const Found& f : found) {
+            SCOPED_TRACE(f.trace().toStdString() + " with a left border of " + std::to_string(border.left));
+            options.only = f.window;
+            Program p(options);
+            p.t.printer.reportMargins(border);
+            QObject* command = ReachCommand(p, f);
+            ASSERT_NE(command, nullptr);
+            p.t.dialogs.clear();
+            p.t.dialogs.otherwise(AnsYes);
+            p.t.dialogs.onShow = [&p](const FakeDialogs::Shown& shown) {
+                if (shown.kind == FakeDialogs::Kind::Printer) p.t.dialogs.print(PrinterChoice{});
+                // A night or a number of nights is asked without a text offered.
+                if (shown.kind == FakeDialogs::Kind::Input)
+                    p.t.dialogs.type(shown.defaultText.isEmpty() ? QStringLiteral("36") : shown.defaultText);
+            };
+            RunCommand(command);
+            p.t.dialogs.onShow = nullptr;
+            EXPECT_EQ(MisprintedNames(p.t.printer.documents(), v, count).join(u'\n').toStdString(), "");
+            for (const PrintedDocument& doc : p.t.printer.documents())
+                EXPECT_EQ(OutsideThePrintableArea(doc, border).join(u'\n').toStdString(), "");
+        }
     }
     // Every kind was read, and cut somewhere (but the media, whose twenty letters fit every
     // place they are printed in).
