@@ -364,9 +364,16 @@ TEST(KillTest, EveryKindOfWriteSurvivesSigkill) {
         return -1;
     };
     int live = int(spec.records.size());
+    const QString helperTemp = t.path("helper-temp");
+    ASSERT_TRUE(QDir().mkpath(helperTemp));
     for (int k = 0, kind = nextKind(0); kind >= 0 && !testing::Test::HasFatalFailure(); kind = nextKind(++k)) {
         const Before before = Snapshot(folder);
         QProcess helper;
+        // The helper's own temporary folders go where the test removes them: a kill leaves
+        // them behind.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), helperTemp);
+        helper.setProcessEnvironment(env);
         // The first restore is killed at the moment a random kill seldom meets: once it
         // has moved the data file aside, before the backup's takes its place.
         const bool aside = kind == kRestore && inWrite[size_t(kind)] + between[size_t(kind)] == 0;
