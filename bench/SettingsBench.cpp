@@ -17,7 +17,7 @@ void BM_OpenSettingsWithALongTabLine(benchmark::State& state) {
     App& app = b.app;
     SetDefaultInfo(app);
     app.settings.CrusadeName = QStringLiteral("Spring");
-    SaveHeldFile(app, OwnFile::InfoFile);
+    SaveInfoFile(app);
     QFile f(InfoFileName(app));
     const QByteArray written = f.open(QIODevice::ReadWrite) ? f.readAll() : QByteArray();
     if (written.isEmpty() || !f.seek(0) || f.write(QByteArray(10 * 1024 * 1024, '\t') + written) < 0) {
