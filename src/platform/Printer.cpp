@@ -1,12 +1,12 @@
 #include "platform/Printer.h"
 
-#include <QHash>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -66,14 +66,15 @@ struct NameKind::Names {
         bool backwardsNow = false;     // the two below are made only once a tail is looked for
         QStringList backwards;         // each name read from its end, in that order
         QList<qsizetype> backwardsAt;  // where each of those stands in names
-        // The groups of names alike to a name found so far, and where the next is looked for.
+        // The groups of names alike to the name last asked about found so far, and where
+        // the next is looked for. A cut asks about one name till it is done, and the groups
+        // of another are found again at a few binary searches' cost.
         struct Likeness {
             QList<Alike> groups;
             qsizetype moreFrom = 0, moreTo = 0;
         };
-        QHash<QString, Likeness> alike;  // by the name they are alike to
-        QString lastAlike;               // the name last asked about, and its entry
-        Likeness* lastLikeness = nullptr;
+        std::optional<QString> lastAlike;
+        Likeness likeness;
     };
     std::unique_ptr<Order> order;
 };
@@ -114,7 +115,8 @@ NameKind::Names* NameKind::ordered() const {
     if (!names_) return nullptr;
     Names& n = *names_;
     if (!n.order) {
-        std::sort(n.names.begin(), n.names.end());
+        // The names come in order where they were gathered in order, and then need no sort.
+        if (!std::is_sorted(n.names.begin(), n.names.end())) std::sort(n.names.begin(), n.names.end());
         n.names.erase(std::unique(n.names.begin(), n.names.end()), n.names.end());
         n.order = std::make_unique<Names::Order>();
     }
@@ -126,19 +128,13 @@ bool NameKind::alike(const QString& name, qsizetype k, qsizetype atLeast, Alike&
     if (!n) return false;
     const QStringList& sorted = n->names;
     Names::Order& o = *n->order;
-    if (!o.lastLikeness || o.lastAlike != name) {
-        auto found = o.alike.find(name);
-        if (found == o.alike.end()) {
-            Names::Order::Likeness start;
-            start.moreFrom = std::lower_bound(sorted.begin(), sorted.end(), name) - sorted.begin();
-            start.moreTo = start.moreFrom < sorted.size() && sorted[start.moreFrom] == name ? start.moreFrom + 1
-                                                                                            : start.moreFrom;
-            found = o.alike.insert(name, start);
-        }
+    Names::Order::Likeness& l = o.likeness;
+    if (o.lastAlike != name) {
+        l = {};
+        l.moreFrom = std::lower_bound(sorted.begin(), sorted.end(), name) - sorted.begin();
+        l.moreTo = l.moreFrom < sorted.size() && sorted[l.moreFrom] == name ? l.moreFrom + 1 : l.moreFrom;
         o.lastAlike = name;
-        o.lastLikeness = &*found;
     }
-    Names::Order::Likeness& l = *o.lastLikeness;
     // The names that share `shared` characters or more stand together (name among them,
     // where it can share so much); those that share fewer but the most of the rest stand
     // next to them.

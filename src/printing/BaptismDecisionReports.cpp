@@ -144,7 +144,7 @@ void PrintBaptismLine(Printer& p, int j, const AttendeeRecord& r, const PrintedP
         double x;
         TextParts text;
     } columns[] = {
-        {0.8, people.listField(r, number)},
+        {0.8, people.listField(j - 1, number)},
         {4.91, {FreePart(FromAnsi(r.Address.bytes()))}},
         {9.1,
          {FreePart(FromAnsi(r.City.trimmed())), WholePart(FromAnsi(", " + r.State.bytes() + "  " + r.Zip.bytes()))}},
@@ -211,11 +211,11 @@ void PrintDecisionHeader(App& app, const Printer::Part& title) {
     p.setCurrentX(0);
 }
 
-void PrintDecisionLine(Printer& p, const AttendeeRecord& r, const PrintedPeople& people, int decision,
+void PrintDecisionLine(Printer& p, const AttendeeRecord& r, const PrintedPeople& people, qsizetype at, int decision,
                        int lastMeeting) {
     p.setFont(ReportFont(3));
     p.setCurrentX(0.8);
-    p.printOnLine(people.listField(r, FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' ')), 4.91);
+    p.printOnLine(people.listField(at, FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' ')), 4.91);
     p.setCurrentX(4.91);
     p.printOnLine(FromAnsi(r.Address.bytes()), 8.1, Printer::Fit::Cut);
     // The zip and the telephone are whole; of the city only its letters.
@@ -292,8 +292,8 @@ void PrintDecisions(App& app, int decisionNumber) {
     OwnPages pages(p, {title});
     PrintDecisionHeader(app, title);
     const PrintedPeople people(records);
-    for (const AttendeeRecord& r : records) {
-        PrintDecisionLine(p, r, people, decisionNumber, app.settings.LastMeeting);
+    for (size_t j = 0; j < records.size(); ++j) {
+        PrintDecisionLine(p, records[j], people, qsizetype(j), decisionNumber, app.settings.LastMeeting);
         pages.breakIfFull();
     }
     PrintDecisionTotals(p, pages, title, int(records.size()));

@@ -239,11 +239,11 @@ private:
     QByteArray keyOf(int i) const;
     TextParts headingText(int i) const;
     void printHeading(int i);
-    void printPlainLine(const AttendeeRecord& r);
-    void printNotesLine(const AttendeeRecord& r);
+    void printPlainLine(int i, const AttendeeRecord& r);
+    void printNotesLine(int i, const AttendeeRecord& r);
     void printAppointmentLine(int i, const AttendeeRecord& r);
     void printTotals();
-    TextParts nameField(const AttendeeRecord& r) const;
+    TextParts nameField(int i, const AttendeeRecord& r) const;
     bool standsOut(const AttendeeRecord& r) const;
     QString attendanceWindow(const AttendeeRecord& r) const;
 
@@ -374,14 +374,14 @@ void OneLineList::printHeading(int i) {
     p_.setCurrentY(p_.currentY() + 0.12);
 }
 
-TextParts OneLineList::nameField(const AttendeeRecord& r) const {
+TextParts OneLineList::nameField(int i, const AttendeeRecord& r) const {
     QString marks;
     const char level = r.IntLevel.at(1);
     if (type_ == 5 || (type_ == 6 && level == 'G')) {
         if (decisions_.baptism > 0 && r.Decisions.at(decisions_.baptism) == '-') marks += u'*';
         if (decisions_.unite > 0 && r.Decisions.at(decisions_.unite) == '-') marks += QStringLiteral("(r)");
     }
-    return people_.listField(r, FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' '), marks);
+    return people_.listField(i, FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' '), marks);
 }
 
 // A name with an interview set or a baptism date, not yet baptized, prints in bold (but
@@ -396,10 +396,10 @@ QString OneLineList::attendanceWindow(const AttendeeRecord& r) const {
     return FromAnsi(Mid(r.Attendance.bytes(), first, 28));
 }
 
-void OneLineList::printPlainLine(const AttendeeRecord& r) {
+void OneLineList::printPlainLine(int i, const AttendeeRecord& r) {
     p_.setFont(ReportFont(standsOut(r) ? 4 : 3));
     p_.setCurrentX(0.6);
-    p_.printOnLine(nameField(r), kAddressX);
+    p_.printOnLine(nameField(i, r), kAddressX);
 
     p_.setCurrentX(kAddressX);
     if (kind_ == QLatin1String("PreCrusade")) {
@@ -425,10 +425,10 @@ void OneLineList::printPlainLine(const AttendeeRecord& r) {
     p_.setCurrentY(p_.currentY() + 0.17);
 }
 
-void OneLineList::printNotesLine(const AttendeeRecord& r) {
+void OneLineList::printNotesLine(int i, const AttendeeRecord& r) {
     p_.setFont(ReportFont(standsOut(r) ? 4 : 3));
     p_.setCurrentX(0.6);
-    p_.printOnLine(nameField(r), kAddressX);
+    p_.printOnLine(nameField(i, r), kAddressX);
     p_.setCurrentX(kAddressX);
     p_.print(QStringLiteral("-") + FromAnsi(r.Notes.trimmed()), p_.printableRight(), Printer::Fit::Cut);
     p_.print();
@@ -436,7 +436,7 @@ void OneLineList::printNotesLine(const AttendeeRecord& r) {
 
 void OneLineList::printAppointmentLine(int i, const AttendeeRecord& r) {
     const CrusadeSettings& s = app_.settings;
-    const TextParts name = people_.listField(r, FromAnsi(r.WorkerCode.bytes() + ' '));
+    const TextParts name = people_.listField(i, FromAnsi(r.WorkerCode.bytes() + ' '));
     const int t = EntryNumber(entries_[i], 7, 2);
     p_.setFont(ReportFont(1));
     // The free time slots between two appointments, as far as the table of times goes.
@@ -501,7 +501,7 @@ void OneLineList::draw() {
         if (appointments) {
             printAppointmentLine(i, r);
         } else if (notes) {
-            printNotesLine(r);
+            printNotesLine(i, r);
         } else {
             if (addressGroups) {
                 const QByteArray address = AnsiUpper(Left(r.Address.bytes(), 10));
@@ -509,7 +509,7 @@ void OneLineList::draw() {
                 addressSeen_ = true;
                 previousAddress_ = address;
             }
-            printPlainLine(r);
+            printPlainLine(i, r);
         }
         if (r.IntLevel.at(1) == 'G') ++baptized_;
         BreakPageIfFull(p_, title_, pages);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace fennick {
 
@@ -130,27 +131,64 @@ PersonName PersonNameOf(const AttendeeRecord& r) {
 }
 
 void PrintedPeople::add(const PersonName& name) {
-    lastNames_.add(name.last);
-    const auto first = firstName_.constFind(name.last);
-    if (first == firstName_.cend()) {
-        firstName_.insert(name.last, name.first);
-    } else if (*first != name.first) {
-        NameKind& firsts = firstNames_[name.last];
-        if (firsts.isEmpty()) firsts.add(*first);
-        firsts.add(name.first);
+    names_ << name;
+    ordered_.reset();
+}
+
+const PrintedPeople::Ordered& PrintedPeople::ordered() const {
+    if (ordered_) return *ordered_;
+    QList<qsizetype> order(names_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [this](qsizetype a, qsizetype b) {
+        const int last = QString::compare(names_[a].last, names_[b].last);
+        return last != 0 ? last < 0 : names_[a].first < names_[b].first;
+    });
+    auto o = std::make_unique<Ordered>();
+    o->groupOf.resize(names_.size());
+    for (qsizetype i = 0; i < order.size();) {
+        const PersonName& name = names_[order[i]];
+        QStringList firsts{name.first};
+        qsizetype j = i;
+        for (; j < order.size() && names_[order[j]].last == name.last; ++j) {
+            const QString& first = names_[order[j]].first;
+            if (first != firsts.back()) firsts << first;
+            o->groupOf[order[j]] = o->lasts.size();
+        }
+        o->lasts << name.last;
+        o->firstNames << (firsts.size() > 1 ? NameKind(firsts) : NameKind());
+        i = j;
     }
+    o->lastNames = NameKind(o->lasts);
+    ordered_ = std::move(o);
+    return *ordered_;
 }
 
 Printer::Part PrintedPeople::lastPart(const PersonName& name) const {
-    return NamePart(name.last, lastNames_);
+    return NamePart(name.last, ordered().lastNames);
 }
 
 Printer::Part PrintedPeople::firstPart(const PersonName& name) const {
-    return NamePart(name.first, firstNames_.value(name.last));
+    const Ordered& o = ordered();
+    // A printout mostly asks in the order of its names: the last name asked before and the
+    // one after it are looked at first.
+    qsizetype at = o.lastAsked;
+    if (at < o.lasts.size() && o.lasts[at] != name.last) ++at;
+    if (at >= o.lasts.size() || o.lasts[at] != name.last)
+        at = std::lower_bound(o.lasts.begin(), o.lasts.end(), name.last) - o.lasts.begin();
+    if (at >= o.lasts.size() || o.lasts[at] != name.last) return NamePart(name.first);
+    o.lastAsked = at;
+    return NamePart(name.first, o.firstNames[at]);
 }
 
 TextParts PrintedPeople::lastFirst(const PersonName& name) const {
     return {lastPart(name), WholePart(QStringLiteral(", ")), firstPart(name)};
+}
+
+TextParts PrintedPeople::lastFirst(qsizetype i) const {
+    const Ordered& o = ordered();
+    const PersonName& name = names_[i];
+    return {NamePart(name.last, o.lastNames), WholePart(QStringLiteral(", ")),
+            NamePart(name.first, o.firstNames[o.groupOf[i]])};
 }
 
 TextParts PrintedPeople::firstLast(const PersonName& name) const {
@@ -159,9 +197,9 @@ TextParts PrintedPeople::firstLast(const PersonName& name) const {
     return {firstPart(name), WholePart(QStringLiteral(" ")), lastPart(name), WholePart(blanks)};
 }
 
-TextParts PrintedPeople::listField(const AttendeeRecord& r, const QString& before, const QString& after) const {
+TextParts PrintedPeople::listField(qsizetype i, const QString& before, const QString& after) const {
     constexpr int kField = 30;
-    TextParts parts = TextParts{WholePart(before)} << lastFirst(PersonNameOf(r)) << WholePart(after);
+    TextParts parts = TextParts{WholePart(before)} << lastFirst(i) << WholePart(after);
     const qsizetype blanks = kField - Joined(parts).size();
     if (blanks > 0) parts << WholePart(QString(blanks, u' '));
     return parts;

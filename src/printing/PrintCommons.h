@@ -13,9 +13,9 @@
 #include "platform/Printer.h"
 
 #include <QDate>
-#include <QHash>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace fennick {
@@ -97,26 +97,39 @@ public:
     PrintedPeople() = default;
     template <typename Records>
     explicit PrintedPeople(const Records& records) {
+        names_.reserve(qsizetype(records.size()));
         for (const AttendeeRecord& r : records) add(PersonNameOf(r));
     }
     void add(const PersonName& name);
     // "Last, First".
     TextParts lastFirst(const PersonName& name) const;
+    // The same of the i-th name added, found without a search.
+    TextParts lastFirst(qsizetype i) const;
     // "First Last", the last name followed by the blanks its field leaves.
     TextParts firstLast(const PersonName& name) const;
     // The name field of a list's line: what stands before the name (a team code, a number)
     // and after it (marks), whole, around "Last, First", in blanks to 30 characters.
-    TextParts listField(const AttendeeRecord& r, const QString& before, const QString& after = QString()) const;
+    // Of the i-th name added.
+    TextParts listField(qsizetype i, const QString& before, const QString& after = QString()) const;
 
 private:
+    // The names in order, grouped by last name: made at the first question after an add,
+    // by one sort, so that a printout of thousands of names pays for no table of them.
+    struct Ordered {
+        NameKind lastNames;  // every last name: those a cut could be read as
+        QStringList lasts;   // each last name once, in order
+        // By lasts: the first names that go with a last name where there are more than one
+        // (the only first names a cut could be read as).
+        QList<NameKind> firstNames;
+        QList<qsizetype> groupOf;         // by the order of adding: where in lasts its last name is
+        mutable qsizetype lastAsked = 0;  // where the last question found its last name
+    };
+    const Ordered& ordered() const;
     Printer::Part lastPart(const PersonName& name) const;
     Printer::Part firstPart(const PersonName& name) const;
 
-    NameKind lastNames_;  // every last name: those a cut could be read as
-    // The first name of each last name, and by the last names that go with more than one,
-    // all of theirs (the only first names a cut could be read as).
-    QHash<QString, QString> firstName_;
-    QHash<QString, NameKind> firstNames_;
+    QList<PersonName> names_;  // as added
+    mutable std::unique_ptr<Ordered> ordered_;
 };
 
 // For the lists of fixed width, in Windows-1252 characters: a text in the room of its field,

@@ -138,7 +138,7 @@ private:
     void printInlineTeamHeading(const QByteArray& team);
     void startTeam(const QByteArray& team);
     void printSubHeading(int i);
-    void printLine(const AttendeeRecord& r);
+    void printLine(int i);
     void breakIfFull();
 
     App& app_;
@@ -288,12 +288,13 @@ void TeamReport::printSubHeading(int i) {
     p_.setCurrentY(p_.currentY() + 0.12);
 }
 
-void TeamReport::printLine(const AttendeeRecord& r) {
+void TeamReport::printLine(int i) {
+    const AttendeeRecord& r = records_[size_t(i)];
     p_.setFont(ReportFont(3));
     p_.setCurrentX(0.8);
     p_.printOnLine(FromAnsi(r.WorkerCode.bytes() + ' ' + r.RNum.bytes() + ' '));
     p_.setFont(ReportFont(HasBaptismDate(r.BaptDate.bytes()) ? 4 : 3));
-    p_.printOnLine(people_.lastFirst(PersonNameOf(r)), kAddressX);
+    p_.printOnLine(people_.lastFirst(i), kAddressX);
     p_.setFont(ReportFont(3));
     p_.setCurrentX(kAddressX);
     p_.printOnLine(FromAnsi(r.Address.bytes()), kPlaceX, Printer::Fit::Cut);
@@ -348,7 +349,7 @@ void TeamReport::draw() {
             }
         }
         printSubHeading(i);
-        printLine(records_[size_t(i)]);
+        printLine(i);
         breakIfFull();
     }
     p_.setCurrentX(1.0);
