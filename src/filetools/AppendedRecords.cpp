@@ -355,8 +355,9 @@ bool BringingIn::update(qint32 n, const AttendeeRecord& rec, const QString& how)
     // A record already as rec has it (a run again) is not counted as updated.
     if (rec == before) return true;
     if (!writes_.write(n, rec)) return false;
+    const bool renamed = !SameNames(before, rec);
     QString entry = Listed(rec.RNum.bytes(), rec) + QStringLiteral(": ") + how;
-    if (!SameNames(before, rec)) entry += QStringLiteral("; it held ") + Names(before) + QStringLiteral(" before");
+    if (renamed) entry += QStringLiteral("; it held ") + Names(before) + QStringLiteral(" before");
     // A person the source holds twice updates one record: it is counted and listed once.
     if (const auto at = updatedAt_.constFind(n); at != updatedAt_.cend()) {
         updated_[*at] = entry;
@@ -364,9 +365,10 @@ bool BringingIn::update(qint32 n, const AttendeeRecord& rec, const QString& how)
         updatedAt_.insert(n, updated_.size());
         updated_ << entry;
     }
-    people_.unindexNames(n);
+    // The names' index changes only with the names (most updates are a night's mark).
+    if (renamed) people_.unindexNames(n);
     people_.records[n - 1] = rec;
-    people_.byNames[NamesKey(rec)].append(n);
+    if (renamed) people_.byNames[NamesKey(rec)].append(n);
     return true;
 }
 

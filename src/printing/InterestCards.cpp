@@ -100,20 +100,25 @@ void NarrowKeptView(App& app) {
 // text of the cards.
 struct CardNames {
     PrintedPeople people;
-    QStringList churches;
-    QStringList media;
+    NameKind churches;
+    NameKind media;
 };
 
 CardNames CardNamesOf(const App& app, const QList<InterestCard>& cards) {
-    const auto& churches = app.settings.ReligionNames;
-    CardNames names{{}, QStringList(churches.begin() + 1, churches.end()), {}};
+    const auto& settings = app.settings.ReligionNames;
+    QStringList churches(settings.begin() + 1, settings.end());
+    QStringList media;
+    CardNames names;
     for (const InterestCard& card : cards) {
         names.people.add(card.name);
-        names.churches << card.church.mid(kReligion.size());
-        names.media << card.advertising.mid(kMedia.size());
+        churches << card.church.mid(kReligion.size());
+        media << card.advertising.mid(kMedia.size());
     }
-    names.churches.removeDuplicates();
-    names.media.removeDuplicates();
+    // Each kind is made once: a kind made for each card would put its names in order anew.
+    churches.removeDuplicates();
+    media.removeDuplicates();
+    names.churches = NameKind(churches);
+    names.media = NameKind(media);
     return names;
 }
 
