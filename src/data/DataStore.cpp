@@ -6,6 +6,7 @@
 #include "data/Errors.h"
 #include "data/FileUtil.h"
 #include "data/InfoFile.h"
+#include "data/NumbersGiven.h"
 #include "data/Text.h"
 #include "mainwindow/MainScreen.h"
 #include "platform/Dialogs.h"
@@ -251,7 +252,14 @@ void RefuseRegNumber(App& app, const QString& why) {
 QByteArray NextRegNumber(App& app) {
     const qint16 before = app.settings.ReservedNumber;
     QString why;
-    QByteArray number = StepRegNumber(app, &why);
+    // A number that bringing records in gave stands for the person it was given to, also
+    // where a run was cut off before his record was written: it is not issued again.
+    QList<QByteArray> given;
+    if (app.crusade.file.isOpen()) {
+        const NumbersGivenFile file(app.program.DataFile);
+        for (const NumberGiven& g : file.lines()) given << g.here;
+    }
+    QByteArray number = StepRegNumber(app, &why, [&given](const QByteArray& n) { return given.contains(n); });
     if (number.isEmpty()) {
         RefuseRegNumber(app, why);
         return number;

@@ -63,7 +63,8 @@ QList<AttendeeRecord> ReadAllRecords(App& app);
 void ClearRecord(AttendeeRecord& rec);
 void ClearRecord(App& app);
 
-// The next registration number ("0042"); the settings file is written at once so a
+// The next registration number ("0042"), past the numbers that bringing records in gave
+// (the crusade's record of numbers given); the settings file is written at once so a
 // number is never issued twice. Returns an empty text, after a message, when the
 // numbers are used up (the next one would lie outside 0001..9999) or the direction is
 // neither "UP" nor "DOWN". Throws VbError, with the number not issued, when the

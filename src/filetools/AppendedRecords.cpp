@@ -178,6 +178,15 @@ qint32 BringingIn::People::find(const AttendeeRecord& rec) const {
     return 0;
 }
 
+QByteArray BringingIn::People::givenToNobody(const AttendeeRecord& rec) const {
+    const auto it = given.constFind(SourceKey(rec));
+    if (it == given.cend()) return {};
+    const QByteArray names = GivenNamesKey(rec);
+    for (const Given& g : *it)
+        if (g.names == names && !g.number.isEmpty() && byNumber.value(g.here).isEmpty()) return g.number;
+    return {};
+}
+
 QList<qint32> BringingIn::People::alike(const AttendeeRecord& rec, qint32 onFile) const {
     QList<qint32> out;
     for (const qint32 n : byNames.value(NamesKey(rec)))
@@ -198,7 +207,8 @@ BringingIn::BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>&
     for (qint32 n = 1; n <= onFileAtStart_; ++n) people_.index(n);
     for (const NumberGiven& g : numbers_.lines())
         if (const quint64 source = NumberKey(g.source); source != 0)
-            people_.given[source].append({GivenNamesKey(g.lastName, g.firstName), NumberKey(g.here), 0});
+            people_.given[source].append({GivenNamesKey(g.lastName, g.firstName), NumberKey(g.here), 0, g.here});
+    for (const NumberGiven& g : numbers_.lines()) given_.insert(NumberKey(g.here));
     toCome_.reserve(incoming.size());
     for (const AttendeeRecord& r : incoming)
         if (!r.isDeleted() && NumberKey(r) != 0) ++toCome_[NumberKey(r)];
@@ -317,7 +327,7 @@ BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
         const qint32 n = qint32(people.records.size());
         if (newNumber) {
             people.records.last().RNum = QByteArray();
-            if (SourceKey(r) != 0) people.given[SourceKey(r)].append({GivenNamesKey(r), 0, n});
+            if (SourceKey(r) != 0) people.given[SourceKey(r)].append({GivenNamesKey(r), 0, n, {}});
         }
         people.index(n);
     }
@@ -337,11 +347,22 @@ bool BringingIn::needsNumber(const AttendeeRecord& rec) const {
     return needsNumber(people_, rec);
 }
 
+bool BringingIn::numberKept(const QByteArray& number) const {
+    const quint64 key = NumberKey(number);
+    return toCome_.contains(key) || given_.contains(key);
+}
+
+QByteArray BringingIn::numberGivenBefore(const AttendeeRecord& rec) const {
+    const QByteArray number = people_.givenToNobody(rec);
+    if (number.isEmpty() || toCome_.contains(NumberKey(number)) || RegNumberOnFile(app_, number)) return {};
+    return number;
+}
+
 QByteArray BringingIn::numberFor(const AttendeeRecord& rec) {
     if (!needsNumber(rec)) return rec.RNum.bytes();
+    if (QByteArray before = numberGivenBefore(rec); !before.isEmpty()) return before;
     const qint16 reserved = app_.settings.ReservedNumber;
-    const QByteArray number =
-        StepRegNumber(app_, nullptr, [this](const QByteArray& n) { return toCome_.contains(NumberKey(n)); });
+    const QByteArray number = StepRegNumber(app_, nullptr, [this](const QByteArray& n) { return numberKept(n); });
     app_.settings.ReservedNumber = reserved;
     return number;
 }
@@ -394,8 +415,11 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     const qint16 reserved = app_.settings.ReservedNumber;
     // Who holds its number, for the closing message, before it is given another.
     const QString why = whyNewNumber(theirs);
-    if (!why.isEmpty()) {
-        if (!GiveNextNumber(app_, writes_, rec, toCome_)) return false;
+    if (const QByteArray before = why.isEmpty() ? QByteArray() : numberGivenBefore(theirs); !before.isEmpty()) {
+        // A run cut off after it gave him this number and before it wrote him.
+        rec.RNum = before;
+    } else if (!why.isEmpty()) {
+        if (!GiveNextNumber(app_, writes_, rec, [this](const QByteArray& n) { return numberKept(n); })) return false;
         // The number given is on the disk before the record is: a run cut off between the
         // two leaves a line whose number holds nobody of those names, which names nobody.
         const FileResult kept =
@@ -406,6 +430,7 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
                            QStringLiteral("the number it was to be given could not be kept: ") + kept.description);
             return false;
         }
+        given_.insert(NumberKey(rec));
     }
     if (!writes_.write(n, rec)) {
         // No record holds the number drawn: the next run may give it.
@@ -423,7 +448,7 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     people_.records.append(rec);
     people_.index(n);
     if (!why.isEmpty() && SourceKey(theirs) != 0)
-        people_.given[SourceKey(theirs)].append({GivenNamesKey(theirs), NumberKey(rec), 0});
+        people_.given[SourceKey(theirs)].append({GivenNamesKey(theirs), NumberKey(rec), 0, rec.RNum.bytes()});
     if (NumberKey(theirs) == 0) ++addedWithoutNumber_;
     added_ << Listed(rec.RNum.bytes(), rec) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     return true;
@@ -513,10 +538,10 @@ QString MissingRecordQuestion(const BringingIn& in, const AttendeeRecord& rec, c
     return text + QStringLiteral("Add this record to the main file?");
 }
 
-bool GiveNextNumber(App& app, BulkWrite& writes, AttendeeRecord& rec, const QHash<quint64, int>& toCome) {
+bool GiveNextNumber(App& app, BulkWrite& writes, AttendeeRecord& rec,
+                    const std::function<bool(const QByteArray&)>& kept) {
     QString why;
-    const QByteArray number =
-        StepRegNumber(app, &why, [&toCome](const QByteArray& n) { return toCome.contains(NumberKey(n)); });
+    const QByteArray number = StepRegNumber(app, &why, kept);
     if (number.isEmpty()) {
         writes.stopAt(rec, why.replace(NewLine, QStringLiteral(" ")));
         return false;

@@ -6,13 +6,14 @@
 // for their one closing message, and the repair pass after them.
 
 #include "data/AttendeeRecord.h"
+#include "data/NumbersGiven.h"
 #include "filetools/CrusadeFileCommands.h"
-#include "filetools/NumbersGiven.h"
 #include "platform/Dialogs.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -112,8 +113,9 @@ public:
     // holds its number (one on file, one added by the command, one kept while the
     // crusade's folder is gone).
     bool needsNumber(const AttendeeRecord& rec) const;
-    // The number rec is added under (append), drawn from nothing yet: its own, or the next
-    // free one. Empty when no number is left to give it.
+    // The number rec is added under (append), drawn from nothing yet: its own, the number
+    // a run gave him before that nobody holds (a run cut off before his record was
+    // written), or the next free one. Empty when no number is left to give it.
     QByteArray numberFor(const AttendeeRecord& rec);
     // The data file holds the most records a view can address.
     bool full() const;
@@ -172,6 +174,7 @@ private:
         QByteArray names;
         quint64 here = 0;
         qint32 n = 0;
+        QByteArray number;  // the number here, where one was drawn
     };
     // The live records matched against: those on file, then those the command added.
     struct People {
@@ -186,10 +189,17 @@ private:
         void unindexNames(qint32 n);
         bool holds(const AttendeeRecord& rec) const;
         qint32 find(const AttendeeRecord& rec) const;
+        // The number given to rec's number and names before that no live record holds.
+        QByteArray givenToNobody(const AttendeeRecord& rec) const;
         // The live records on file when the command began (1..onFile) alike to rec.
         QList<qint32> alike(const AttendeeRecord& rec, qint32 onFile) const;
     };
     bool needsNumber(const People& people, const AttendeeRecord& rec) const;
+    // A number that the next free one passes over: a record still to come holds it, or the
+    // record of numbers given names it (it stands for that person, written or not).
+    bool numberKept(const QByteArray& number) const;
+    // The number given to rec before, where it is still his to take.
+    QByteArray numberGivenBefore(const AttendeeRecord& rec) const;
 
     App& app_;
     BulkWrite& writes_;
@@ -198,6 +208,7 @@ private:
     People people_;
     qint32 onFileAtStart_ = 0;
     QHash<quint64, int> toCome_;  // numbers of the records still to come, and how many carry each
+    QSet<quint64> given_;         // every number the record of numbers given names
     qint16 reservedBefore_ = 0;
     QStringList updated_;
     QHash<qint32, qsizetype> updatedAt_;  // a record updated -> its entry in updated_
@@ -212,9 +223,10 @@ private:
 QString MissingRecordQuestion(const BringingIn& in, const AttendeeRecord& rec, const QByteArray& number);
 
 // Gives rec the next free registration number, stepped in memory (StepRegNumber), passing
-// over the numbers toCome counts. When no number is left the command stops at rec through
-// writes, with why, and false is returned.
-bool GiveNextNumber(App& app, BulkWrite& writes, AttendeeRecord& rec, const QHash<quint64, int>& toCome);
+// over the numbers kept says are taken. When no number is left the command stops at rec
+// through writes, with why, and false is returned.
+bool GiveNextNumber(App& app, BulkWrite& writes, AttendeeRecord& rec,
+                    const std::function<bool(const QByteArray&)>& kept);
 
 // After records were added: the repair pass (app.hooks.fixFiles when set), then the
 // alphabetical view with its current record shown on form, under the hourglass; a failure

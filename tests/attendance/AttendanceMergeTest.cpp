@@ -461,6 +461,7 @@ TEST_F(AttendanceMergeTest, ANumberHeldHereUnderAnotherNameIsAskedAbout) {
             other.records = {c.there};
             WriteCrusade(t, t.path("here"), QStringLiteral("spring"), local);
             WriteCrusade(t, t.path("desk2"), QStringLiteral("spring"), other);
+            QFile::remove(CrusadeFilePath(here, OwnFile::NumbersGiven));
             if (!c.given.isEmpty())
                 WriteFileBytes(CrusadeFilePath(here, OwnFile::NumbersGiven),
                                QByteArray(kNumbersGivenHeading) + "\r\n" + c.given);

@@ -10,6 +10,7 @@
 #include "FileSizeLimit.h"
 #include "RecordBuilder.h"
 #include "ViewFixture.h"
+#include "data/CrusadeFiles.h"
 #include "data/CrusadeSet.h"
 #include "data/DataStore.h"
 #include "data/ListedEntries.h"
@@ -171,7 +172,20 @@ TEST_P(BringInCommandsTest, ARunKilledPartWayThenRunAgainAddsNobodyTwice) {
 
         d.t.dialogs.clear();
         d.bringIn(c, Incoming(), BringInDriver::kMeeting + 1);
-        EXPECT_EQ(Numbers(d.live()), kAfterIncoming);
+        // Everybody once, as one run leaves them; but a name brought in without a number
+        // may take another one: the number a kill left to nobody in the record of numbers
+        // given is not given again, as it cannot be told which Nora it was drawn for.
+        const QStringList after = Numbers(d.live());
+        ASSERT_EQ(after.size(), kAfterIncoming.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            if (!kAfterIncoming[i].endsWith(QStringLiteral("Blank, Nora"))) {
+                EXPECT_EQ(after[i], kAfterIncoming[i]);
+                continue;
+            }
+            EXPECT_TRUE(after[i].endsWith(QStringLiteral(" Blank, Nora"))) << after[i].toStdString();
+            for (qsizetype k = 0; k < after.size(); ++k)
+                EXPECT_TRUE(k == i || after[k].left(4) != after[i].left(4)) << after.join(" / ").toStdString();
+        }
         if (c.source == BringInCommand::Source::OtherComputer) {
             EXPECT_EQ(d.live()[5].Attendance.at(BringInDriver::kMeeting + 1), '1');
         }
@@ -446,6 +460,44 @@ TEST_P(BringInCommandsTest, WhoARecordBroughtInIs) {
                 // The order of the source's lines changes nothing.
                 EXPECT_EQ(outcome[0], outcome[1]);
             }
+}
+
+// Father and son John Smith at one address, both under numbers held here by others. A run
+// killed as it writes the son's record leaves the number drawn for him his: no number issued
+// here takes it, and run again in the other order the son is given it back and the father
+// another, two people, where the father took it and the son was then taken for him.
+TEST_P(BringInCommandsTest, ANumberAKillLeftToNobodyStaysHis) {
+    const BringInCommand& c = GetParam();
+    const QList<AttendeeRecord> here = {Person("0100", "Lucy", "Local"), Person("0200", "Bob", "Other")};
+    AttendeeRecord son = Person("0200", "John", "Smith"), father = Person("0100", "John", "Smith");
+    son.Address = father.Address = "12 Oak St";
+    son.Phone = father.Phone = "217-555-1111";
+    BringInDriver d(here, 9971);
+    d.t.dialogs.answerBy([](const FakeDialogs::Shown& s) { return Answer(s, Reply::Yes, true); });
+    d.prepare(c, {son, father});
+    const std::optional<QByteArray> killed = InChildWithFileSizeLimit(qint64(1) << 40, [&] {
+        d.app.crusade.file.setWriteCall([](int fd, const char* data, qint64 size, qint64 offset) -> qint64 {
+            if (size == AttendeeRecord::Size) ::_exit(0);
+            return ::pwrite(fd, data, size_t(size), off_t(offset));
+        });
+        d.run(c);
+        return QByteArray("not killed");
+    });
+    ASSERT_EQ(killed.value_or("crashed"), QByteArray());
+    d.reopen();
+    ASSERT_EQ(Numbers(d.live()), Numbers(here));
+    const QByteArray kept = ReadFileBytes(CrusadeFilePath(d.dataFile, OwnFile::NumbersGiven)).split('\n').value(1).left(4);
+    ASSERT_EQ(kept.size(), 4);
+    const qint16 reserved = d.app.settings.ReservedNumber;
+    EXPECT_NE(NextRegNumber(d.app), kept) << "a name typed in here takes the son's number";
+    d.app.settings.ReservedNumber = reserved;
+    SaveInfoFile(d.app);
+
+    d.t.dialogs.clear();
+    d.bringIn(c, {father, son});
+    const QStringList after = Numbers(d.live());
+    EXPECT_EQ(after.filter(QStringLiteral("Smith, John")).size(), 2) << after.join(" / ").toStdString();
+    EXPECT_TRUE(after.contains(FromAnsi(kept) + QStringLiteral(" Smith, John"))) << after.join(" / ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, BringInCommandsTest, ::testing::ValuesIn(BringInCommands()),

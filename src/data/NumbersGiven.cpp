@@ -1,4 +1,4 @@
-#include "filetools/NumbersGiven.h"
+#include "data/NumbersGiven.h"
 
 #include "data/App.h"
 #include "data/CrusadeSet.h"
