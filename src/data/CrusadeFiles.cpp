@@ -593,4 +593,12 @@ bool CloseCrusade(App& app) {
     return false;
 }
 
+std::function<bool(const QString&, const QString&)> AskToWriteUnheld(App& app) {
+    return [&app](const QString& held, const QString& why) {
+        const QString question =
+            UnheldQuestion(held, why, QStringLiteral("Do you want to write its files all the same?"));
+        return app.dialogs().msgBox(question, Buttons::YesNo, Icon::Exclamation, std::nullopt, OnYes::Loses) == AnsYes;
+    };
+}
+
 }  // namespace fennick

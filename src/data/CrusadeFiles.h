@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -128,6 +129,9 @@ void SaveHeldFile(App& app, OwnFile kind, Emptied emptied = Emptied::No);
 // The one save's entry points by the names its callers know them: the settings file, the
 // church member list, the zip table.
 void SaveInfoFile(App& app);
+// For a set of a crusade's files written where that crusade cannot be held
+// (FileSetReplace::setGoOnUnheld): asks whether to write them all the same; Enter answers No.
+std::function<bool(const QString& held, const QString& why)> AskToWriteUnheld(App& app);
 void SaveMembers(App& app, Emptied emptied = Emptied::No);
 void SaveZips(App& app);
 

@@ -14,7 +14,7 @@ namespace fennick {
 QString CrusadeHoldPath(const QString& dataFile) {
     const QFileInfo info(dataFile);
     return NameBeside(QDir(info.absolutePath()).filePath(u'.' + info.completeBaseName().toLower()),
-                      QStringLiteral(".open-in-fennick"));
+                      QLatin1String(kHoldSuffix));
 }
 
 QString HeldElsewhereText(const QString& dataFile) {
@@ -24,15 +24,19 @@ QString HeldElsewhereText(const QString& dataFile) {
            QStringLiteral("A crusade is open in one copy of Fennick at a time: close it there first.");
 }
 
-QString OpenUnheldQuestion(const QString& dataFile, const QString& why, bool exists) {
+QString UnheldQuestion(const QString& dataFile, const QString& why, const QString& question) {
     const QFileInfo info(dataFile);
     return QStringLiteral("Fennick cannot hold the crusade \"") + info.completeBaseName() + QStringLiteral("\" in ") +
            info.absolutePath() + QStringLiteral(" for this copy alone: ") + why + u'.' + NewLine +
-           QStringLiteral("Another copy of Fennick could then open it too without being told, and the two copies "
+           QStringLiteral("Another copy of Fennick could have it open without being told, and the two copies "
                           "would write over each other's records.") +
-           NewLine + NewLine +
-           (exists ? QStringLiteral("Do you want to open it all the same?")
-                   : QStringLiteral("Do you want to create it all the same?"));
+           NewLine + NewLine + question;
+}
+
+QString OpenUnheldQuestion(const QString& dataFile, const QString& why, bool exists) {
+    return UnheldQuestion(dataFile, why,
+                          exists ? QStringLiteral("Do you want to open it all the same?")
+                                 : QStringLiteral("Do you want to create it all the same?"));
 }
 
 CrusadeHold::CrusadeHold(CrusadeHold&& other) noexcept

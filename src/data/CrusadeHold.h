@@ -17,6 +17,7 @@ namespace fennick {
 // lower case, as the program finds a crusade's files whatever their case: SPRING.DTA and
 // spring.dta are one crusade, held by ".spring.open-in-fennick".
 QString CrusadeHoldPath(const QString& dataFile);
+inline constexpr char kHoldSuffix[] = ".open-in-fennick";
 
 // The sentences telling that the crusade of dataFile (or of a side file) is open in another
 // copy, naming it and its folder.
@@ -26,6 +27,9 @@ QString HeldElsewhereText(const QString& dataFile);
 // CrusadeHold::unavailable), naming it, its folder and why, and what may follow. Its No
 // keeps the crusade closed.
 QString OpenUnheldQuestion(const QString& dataFile, const QString& why, bool exists);
+// The same before another command that writes or removes the crusade's files, ending in
+// question.
+QString UnheldQuestion(const QString& dataFile, const QString& why, const QString& question);
 
 class CrusadeHold {
 public:

@@ -2,6 +2,8 @@
 
 #include "platform/ErrorNumbers.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace fennick {
@@ -82,6 +84,11 @@ FileResult FileSetReplace::copyAll() {
         if (!hold_.take(held))
             return FileResult{err::PathFileAccess, QStringLiteral("Could not replace ") + entries_.first().to +
                                                        QStringLiteral(": ") + HeldElsewhereText(held)};
+        if (const QString why = hold_.unavailable(); !why.isEmpty() && !(goOnUnheld_ && goOnUnheld_(held, why)))
+            return FileResult{err::PathFileAccess,
+                              QStringLiteral("Nothing was written in ") + QFileInfo(held).absolutePath() +
+                                  QStringLiteral(": Fennick cannot hold the crusade \"") +
+                                  QFileInfo(held).completeBaseName() + QStringLiteral("\" there: ") + why + u'.'};
         QStringList sets;
         if (data != entries_.end() && !data->bytes) sets << data->from;
         sets << held;

@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace fennick {
 
@@ -41,6 +43,11 @@ public:
     // What the set is, kept in its journal for the one that ends the replacement if it is
     // cut off, to tell the user.
     void setOrigin(SetKind kind, const QString& source);
+    // Asked where the targets' crusade cannot be held (held: its data file; why: the
+    // reason): true goes on without the hold. Without an answer such a set is refused.
+    void setGoOnUnheld(std::function<bool(const QString& held, const QString& why)> ask) {
+        goOnUnheld_ = std::move(ask);
+    }
 
     // Holds the targets' crusade (refused while another copy of the program has it open),
     // ends a replacement cut off earlier in the sources' or the targets' folder (repaired
@@ -95,6 +102,7 @@ private:
     QString journal_;  // from the first copy until the set is in place or put back
     FileLock lock_;    // the journal's, held meanwhile
     CrusadeHold hold_;  // the targets' crusade, from the copies to the end
+    std::function<bool(const QString&, const QString&)> goOnUnheld_;
     QStringList leftOver_;
     // The journal's line naming the kind of set and its source.
     QByteArray origin_;

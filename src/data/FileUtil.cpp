@@ -352,7 +352,7 @@ bool CrusadeIsOnDisk(const QString& dataFile) {
 
 QString ReplaceJournalPath(const QString& target) {
     const QFileInfo info(target);
-    return NameBeside(QDir(info.path()).filePath(info.completeBaseName()), QStringLiteral(".fennick-set"));
+    return NameBeside(QDir(info.path()).filePath(info.completeBaseName()), QLatin1String(kJournalSuffix));
 }
 
 QString KeptAsideName(const QString& path, const QString& suffix) {

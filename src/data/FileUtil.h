@@ -60,6 +60,7 @@ QString RemoveLeftTemporaries(Files& files, const QString& folder, const QString
 // gives it again. A name too long for a suffix gets the short name NameBeside
 // (platform/Files.h) makes instead.
 inline constexpr char kNewCopySuffix[] = ".fennick-new";
+inline constexpr char kJournalSuffix[] = ".fennick-set";
 inline constexpr char kOldFileSuffix[] = ".fennick-old";
 QString ReplaceJournalPath(const QString& target);
 QByteArray JournalHeader();

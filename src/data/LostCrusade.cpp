@@ -154,6 +154,7 @@ bool SaveSetIn(App& app, const QString& target, const QString& lost, const QByte
     SetDataFile(app, target);
     FileSetReplace set(app.files());
     set.setOrigin(SetKind::Rescue, lost);
+    set.setGoOnUnheld(AskToWriteUnheld(app));
     const GuardedFiles::OwnSave own(app, CrusadeSetKinds());
     QStringList removed;  // the files there that this crusade has none of
     for (const CrusadeFileKind& k : kCrusadeSet) {

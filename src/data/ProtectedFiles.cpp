@@ -56,6 +56,7 @@ QList<ProtectedFile> ProtectedFilesAt(const App& app, const QString& target) {
 }
 
 QString ProtectedFileText(const ProtectedFile& file) {
+    const QString name = QFileInfo(file.path).fileName();
     QString what;
     if (const CrusadeFileKind* k = CrusadeFileKindOf(file.kind)) {
         what = QStringLiteral("the open crusade's ") + QLatin1String(k->what);
@@ -65,11 +66,13 @@ QString ProtectedFileText(const ProtectedFile& file) {
                 what = QStringLiteral("Fennick's own settings file");
                 break;
             case OwnFile::CrusadeHold:
-                what = QStringLiteral("the file by which Fennick holds the open crusade");
+                what = QStringLiteral("the file by which Fennick holds the crusade \"") +
+                       name.mid(1).chopped(qsizetype(qstrlen(kHoldSuffix))) + u'"';
                 break;
             case OwnFile::ReplaceJournal:
-                what = QStringLiteral("the list by which Fennick puts the open crusade's files back after a backup, "
-                                      "restore or save cut off");
+                what = QStringLiteral("the list by which Fennick puts the files of the crusade \"") +
+                       name.chopped(qsizetype(qstrlen(kJournalSuffix))) +
+                       QStringLiteral("\" back after a backup, restore or save cut off");
                 break;
             case OwnFile::RecentFiles:
                 what = QStringLiteral("Fennick's list of recently used files");
@@ -85,7 +88,14 @@ QString ProtectedFileText(const ProtectedFile& file) {
 }
 
 QString WriteRefusal(const App& app, const QString& target) {
-    const QList<ProtectedFile> found = ProtectedFilesAt(app, target);
+    QList<ProtectedFile> found = ProtectedFilesAt(app, target);
+    // Nor is a file the user names the hold or the replacement's list of another crusade:
+    // written over, the list would send its next opening's repair onto the wrong files.
+    const QString name = QFileInfo(target).fileName();
+    if (found.isEmpty() && name.endsWith(QLatin1String(kJournalSuffix), Qt::CaseInsensitive))
+        found.append({OwnFile::ReplaceJournal, target});
+    if (found.isEmpty() && name.startsWith(u'.') && name.endsWith(QLatin1String(kHoldSuffix), Qt::CaseInsensitive))
+        found.append({OwnFile::CrusadeHold, target});
     if (found.isEmpty()) return QString();
     return ProtectedFileText(found.first()) + QStringLiteral(" Choose another name.");
 }

@@ -315,6 +315,7 @@ FileResult CopyToBackup(App& app, const QString& backupFile, QStringList& leftOv
     }
     FileSetReplace set(app.files());
     set.setOrigin(SetKind::Backup, app.program.DataFile);
+    set.setGoOnUnheld(AskToWriteUnheld(app));
     AddFileSet(set, app.program.DataFile, backupFile, false);
     FileResult r = set.copyAll();
     repaired = set.repaired();
@@ -496,6 +497,7 @@ void RestoreCrusade(App& app, MainScreen& form) {
         const GuardedFiles::OwnSave own(app, CrusadeSetKinds());
         if (r.ok()) {
             set.setOrigin(SetKind::Restore, *restoreFile);
+            set.setGoOnUnheld(AskToWriteUnheld(app));
             AddFileSet(set, *restoreFile, app.program.DataFile, true);
             r = set.copyAll();
             repaired = set.repaired();

@@ -79,6 +79,11 @@ void mnuErase_Click(App& app) {
                              Buttons::OK, Icon::Exclamation);
         return;
     }
+    if (!hold.unavailable().isEmpty() &&
+        app.dialogs().msgBox(UnheldQuestion(*chosen, hold.unavailable(),
+                                            QStringLiteral("Do you want to erase its files all the same?")),
+                             Buttons::YesNo, Icon::Exclamation, std::nullopt, OnYes::Loses) != AnsYes)
+        return;
     const QString pattern = chosen->left(chosen->size() - 3) + u'*';
     const QStringList files = ErasableFiles(app, *chosen);
     PlaySound(app, QStringLiteral("carbrake"));

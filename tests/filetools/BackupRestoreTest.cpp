@@ -74,7 +74,7 @@ TEST(BackupRestoreTest, RoundTripsWithAndWithoutTheSideFiles) {
         SCOPED_TRACE(QStringLiteral("members %1 zips %2 prayer %3").arg(parts.members).arg(parts.zips).arg(parts.prayer).toStdString());
         CrusadeToolsWorld w(parts);
         Backup(w);
-        ASSERT_EQ(w.t.dialogs.messages().last(), kBackedUp);
+        ASSERT_EQ(w.t.dialogs.messages().last(), kBackedUp) << w.t.dialogs.messages().last().toStdString();
         EXPECT_EQ(w.app.settings.BackupPath, w.backup(QStringLiteral("spring.dta")));
         const FolderFiles original = FilesIn(w.t.path(QStringLiteral("data")));
         const FolderFiles backedUp = FilesIn(w.t.path(QStringLiteral("backup")));
@@ -403,6 +403,21 @@ TEST(BackupRestoreTest, RefusalsChangeNoFile) {
             EXPECT_TRUE(w.app.settings.BackupPath.isEmpty());
         }
     }
+}
+
+// Where the backup's folder lets no hold be had, the backup asks before it writes there,
+// and No leaves the folder without a backup and says why.
+TEST(BackupRestoreTest, ABackupWhereNoHoldCanBeHadAsksFirst) {
+    CrusadeToolsWorld w;
+    const QString target = w.backup(QStringLiteral("spring.dta"));
+    ASSERT_TRUE(QDir().mkpath(CrusadeHoldPath(target)));
+    w.t.dialogs.choose(target).answer(AnsYes).answer(AnsNo);
+    BackupFiles(w.app);
+    const QStringList shown = w.t.dialogs.messages();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_TRUE(shown[1].startsWith(QLatin1String("Fennick cannot hold the crusade \"spring\""))) << shown[1].toStdString();
+    EXPECT_TRUE(shown[2].contains(QLatin1String("Nothing was written in "))) << shown[2].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
 }
 
 TEST(BackupRestoreTest, AFirstBackupProposesTheHomeFolderAndAMissingFolderIsTold) {

@@ -2,6 +2,7 @@
 #include "CrusadeToolsFixture.h"
 #include "RecordBuilder.h"
 #include "platform/ErrorNumbers.h"
+#include "data/CrusadeHold.h"
 #include "data/DataStore.h"
 #include "filetools/Compaction.h"
 #include "data/IniFile.h"
@@ -164,6 +165,7 @@ TEST_F(EraseTest, RefusalsAndNoEraseNothing) {
         QList<int> answers;
         const char* message;  // the start of the last message
         bool held = false;    // another copy of the program has it open
+        bool unheld = false;  // no hold can be had: a folder stands where its file would be
     } cases[] = {
         {"the loaded crusade spelled otherwise", w.t.path(QStringLiteral("backup/../data/spring.dta")), {},
          "You Cannot Erase the Currently Loaded File."},
@@ -172,6 +174,8 @@ TEST_F(EraseTest, RefusalsAndNoEraseNothing) {
         {"No at first", w.data(QStringLiteral("autumn.dta")), {AnsNo}, "This will Erase the files"},
         {"No at last", w.data(QStringLiteral("autumn.dta")), {AnsYes, AnsNo}, "Last Chance!"},
         {"open in another copy", w.data(QStringLiteral("autumn.dta")), {}, "The crusade \"autumn\" in ", true},
+        {"no hold to be had", w.data(QStringLiteral("autumn.dta")), {AnsNo}, "Fennick cannot hold the crusade", false,
+         true},
     };
     const QStringList before = dataFolder();
     for (const auto& c : cases) {
@@ -181,7 +185,12 @@ TEST_F(EraseTest, RefusalsAndNoEraseNothing) {
         for (int a : c.answers) w.t.dialogs.answer(a);
         std::optional<HeldInAnotherCopy> other;
         if (c.held) other.emplace(c.chosen);
+        if (c.unheld) {
+            QFile::remove(CrusadeHoldPath(c.chosen));  // as the copy before left it
+            ASSERT_TRUE(QDir().mkpath(CrusadeHoldPath(c.chosen)));
+        }
         mnuErase_Click(w.app);
+        if (c.unheld) QDir(CrusadeHoldPath(c.chosen)).removeRecursively();
         EXPECT_TRUE(w.t.dialogs.last().text.startsWith(QLatin1String(c.message))) << w.t.dialogs.last().text.toStdString();
         EXPECT_EQ(dataFolder(), before);
         EXPECT_TRUE(w.t.files.calls.isEmpty());
