@@ -197,11 +197,15 @@ TEST_F(PrintQueueTest, InterestCardsAreMarkedOnlyOnceTheQueueTookThem) {
     EXPECT_FALSE(t.dialogs.messages().last().startsWith(QLatin1String("Error #")));
 }
 
+// The pages listed are given; the page set, two-sided printing, reverse order, pages per
+// side and collation, which the printout does not follow, stay disabled for a printer.
 TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
     ASSERT_EQ(system_.queue(kQueue).name, kQueue);  // the dialog's printers come from this scheduler
     QtDialogs dialogs;
     ModalGuard::allow(true);
-    QTimer::singleShot(0, [] {
+    QStringList offered;
+    int found = 0;
+    QTimer::singleShot(0, [&offered, &found] {
         auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
         // A message the dialog shows instead of closing is closed, and so is the dialog.
@@ -214,6 +218,12 @@ TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
         printers->setCurrentIndex(printers->findText(kQueue));
         for (QPushButton* b : dlg->findChildren<QPushButton*>())
             if (b->text().contains(QLatin1String("Options"))) b->click();
+        for (const char* name : {"pageSetCombo", "duplexLong", "duplexShort", "reverse", "pagesPerSheetCombo",
+                                 "pagesPerSheetLayoutCombo", "collate"}) {
+            const QWidget* w = dlg->findChild<QWidget*>(QLatin1String(name));
+            found += w != nullptr;
+            if (w && w->isEnabled()) offered << QLatin1String(name);
+        }
         auto* listed = dlg->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
         ASSERT_TRUE(listed && listed->isEnabled());
         listed->click();
@@ -222,6 +232,8 @@ TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
     });
     const std::optional<PrinterChoice> choice = dialogs.selectPrinter(PrinterDialogSpec());
     ModalGuard::allow(false);
+    EXPECT_GT(found, 0);  // this Qt's dialog has them
+    EXPECT_EQ(offered, QStringList());
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->printerName, kQueue);
     EXPECT_FALSE(choice->toPdf);
