@@ -56,8 +56,7 @@ QString MailLabelNoticeLine(const App& app) {
         return selected + QStringLiteral("MISSED MEETINGS  filter for those who have missed the last") + night +
                QStringLiteral(" meetings.");
     if (kind == QLatin1String("TotalAttend")) return selected + QStringLiteral("TOTAL ATTENDANCE Filter.");
-    if (kind == QLatin1String("SelWCAttend"))
-        return selected + QStringLiteral("NAMES ASSIGNED TO TEAM ") + number + NewLine;
+    if (kind == QLatin1String("SelWCAttend")) return selected + QStringLiteral("NAMES ASSIGNED TO TEAM ") + number + NewLine;
     if (kind == QLatin1String("decisions"))
         return selected + QStringLiteral("DECISION: ") + DecisionTitle(app, number).toUpper() + NewLine;
     if (kind == QLatin1String("PreCrusade")) return selected + QStringLiteral("PreCrusade List.") + NewLine;
@@ -132,9 +131,9 @@ void prnMailLabels(App& app, bool mailListOnly, const std::function<void()>& pre
     const int sheets = (v.ReportCount + kPerSheet - 1) / kPerSheet;
     if (mailListOnly) notice += QStringLiteral("All names not on the mail list have been removed.") + NewLine;
     notice += Plain(v.ReportCount) + QStringLiteral(" Mail Labels are being sent to the printer.") + NewLine +
-              QStringLiteral("You will need ") + Plain(sheets) + QStringLiteral(" pages of labels.") + NewLine +
-              NewLine + QStringLiteral("Make sure the lables are loaded in the printer and the printer is on.") +
-              NewLine + NewLine;
+              QStringLiteral("You will need ") + Plain(sheets) + QStringLiteral(" pages of labels.") + NewLine + NewLine +
+              QStringLiteral("Make sure the lables are loaded in the printer and the printer is on.") + NewLine +
+              NewLine;
     // The cut-off is named only when the list printed left out the names before it.
     if (v.CutOffApplied)
         notice += QStringLiteral("Labels will not be printed for those who have not attended since meeting number: ") +

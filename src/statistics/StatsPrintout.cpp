@@ -282,8 +282,9 @@ bool PrintStatisticsPage(App& app, const std::function<void(Printer&, const QStr
 }
 
 bool PrintStatsReport(App& app, const CrusadeTallies& t) {
-    return PrintStatisticsPage(
-        app, [&app, &t](Printer& printer, const QString& date) { PrintStatsPage(printer, app.settings, t, date); });
+    return PrintStatisticsPage(app, [&app, &t](Printer& printer, const QString& date) {
+        PrintStatsPage(printer, app.settings, t, date);
+    });
 }
 
 }  // namespace fennick

@@ -46,8 +46,8 @@ void PrintTeams(App& app, Printer& p, int fromPage) {
         widestName = std::max(widestName, p.textWidth(RTrim(row.name)));
         widestPhone = std::max(widestPhone, p.textWidth(RTrim(row.phone)));
     }
-    const double phoneX =
-        std::max(9.5, std::min(5.5 + widestName + p.textWidth(QStringLiteral(" ")), p.printableRight() - widestPhone));
+    const double phoneX = std::max(
+        9.5, std::min(5.5 + widestName + p.textWidth(QStringLiteral(" ")), p.printableRight() - widestPhone));
 
     // The names are fitted together, each before its telephone or the edge of the page.
     QList<Printer::ColumnName> names;

@@ -44,8 +44,8 @@ TEST(MailLabels, SheetsChosenAndRunsThatPrintNothing) {
         const char* name;
         int names;
         qint16 cutOff;
-        int answer;    // at the notice
-        int from, to;  // chosen sheets; 0: Cancel
+        int answer;       // at the notice
+        int from, to;     // chosen sheets; 0: Cancel
         int failDeliveries;
         int pages;               // of the document delivered; 0: none
         QList<PageSpan> labels;  // the view entries printed

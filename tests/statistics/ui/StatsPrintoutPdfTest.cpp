@@ -37,8 +37,7 @@ TEST(StatsPrintoutPdf, TheStatisticsPagePrintsToAPdfFile) {
     Stats(app, kStatsPrinted);
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf.pdfPath});
-    const auto pages =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
+    const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
     ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
     EXPECT_EQ(pages.captured(1).toInt(), 2);
     QString text = RunTool(QStringLiteral("pdftotext"), {pdf.pdfPath, QStringLiteral("-")});
