@@ -163,6 +163,12 @@ void prnMailLabels(App& app, bool mailListOnly, const std::function<void()>& pre
     p.setJob(job);
 
     p.killDoc();  // nothing left over from an earlier report
+    // A first sheet past the last of a view with labels is told, as the other lists tell it.
+    if (sheets > 0 && sheets < chosen.fromPage) {
+        DiscardPastTheLastPage(app);
+        if (previewReport) previewReport();
+        return;
+    }
     try {
         BusyGuard busy(app.platform.busy);
         DrawLabels(app, chosen);

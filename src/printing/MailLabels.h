@@ -40,10 +40,11 @@ QString MailLabelNoticeLine(const App& app);
 // applied it (CurrentView::CutOffApplied). After the notice (Yes) and the printer dialog, the labels
 // print from the first chosen sheet to the last or to the end of the view; then
 // previewReport redraws the report window's page. No at the notice or Cancel in the
-// printer dialog prints nothing; the page is redrawn only when the mail list replaced the
-// view. Leaves the notice in MsgText, the answer in MsgAnswer and the sheets needed in
-// ScratchVar. A record that cannot be read or a delivery that fails discards the
-// document and is thrown as VbError.
+// printer dialog prints nothing, and so does a first sheet past the last, which is told
+// ("Print Error"); the page is redrawn only when the mail list replaced the view. Leaves
+// the notice in MsgText, the answer in MsgAnswer and the sheets needed in ScratchVar. A
+// record that cannot be read or a delivery that fails discards the document and is thrown
+// as VbError.
 void prnMailLabels(App& app, bool mailListOnly, const std::function<void()>& previewReport);
 
 }  // namespace fennick

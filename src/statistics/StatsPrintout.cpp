@@ -264,18 +264,13 @@ bool PrintStatisticsPage(App& app, const std::function<void(Printer&, const QStr
     int fromPage = 1;
     int toPage = 1000;
     int copies = 1;
+    // The job of the dialog stays: its pages and copies print.
     if (!SelPrinter(app, fromPage, toPage, copies)) return false;
-    // The page goes where the dialog said, once and whole: the report uses neither the
-    // copies nor the page range chosen there.
-    PrinterChoice job = printer.job();
-    job.copies = 1;
-    job.printEveryPage();
-    printer.setJob(job);
 
     try {
         app.msg.MsgText = HeaderDate(app.clock().today());
         draw(printer, app.msg.MsgText);
-        printer.endDoc();
+        if (!EndListDocument(app, fromPage)) return false;
     } catch (const VbError&) {
         printer.killDoc();
         return false;

@@ -25,16 +25,17 @@ const PrinterFont& StatsBodyFont();
 void PrintStatsPage(Printer& printer, const CrusadeSettings& settings, const CrusadeTallies& t,
                     const QString& dateText);
 
-// The print step of a statistics run: the printer dialog, then the page on the printer
-// or PDF file chosen there (one copy, whatever the dialog said), with today's date from
-// the clock left in MsgText. Returns true when the page was delivered. Cancel, or an error
-// from the printer, ends it silently with false (a page that could not be delivered is
-// told by the printer's end); the document begun is dropped either way, so nothing of it
-// reaches the next printout.
+// The print step of a statistics run: the printer dialog, then the pages listed and the
+// copies chosen there on the printer or PDF file chosen there, with today's date from the
+// clock left in MsgText. Returns true when the report was delivered. A first page past the
+// report's last is told ("Print Error") and returns false; cancel, or an error from the
+// printer, ends it silently with false (a report that could not be delivered is told by
+// the printer's end); the document begun is dropped either way, so nothing of it reaches
+// the next printout.
 bool PrintStatsReport(App& app, const CrusadeTallies& t);
 
 // The print step shared by the statistics pages: the printer dialog, then draw(printer,
-// date) on one page delivered as above. Returns true when the page was delivered.
+// date) delivered as above. Returns true when the report was delivered.
 bool PrintStatisticsPage(App& app, const std::function<void(Printer&, const QString& dateText)>& draw);
 
 }  // namespace fennick

@@ -17,7 +17,7 @@ struct TeamTallies;
 // The document is left open.
 void PrintTeamPage(Printer& printer, const CrusadeSettings& settings, const TeamTallies& t, const QString& dateText);
 
-// The printer dialog, then the page, delivered once and whole (see PrintStatisticsPage).
+// The printer dialog, then the pages and copies chosen there (see PrintStatisticsPage).
 // Cancel, or an error from the printer, drops the document and ends it silently with
 // false (a page that could not be delivered is told by the printer's end).
 bool PrintTeamReport(App& app, const TeamTallies& t);

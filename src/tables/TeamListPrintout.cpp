@@ -13,7 +13,8 @@ namespace fennick {
 
 namespace {
 
-void PrintTeams(App& app, Printer& p) {
+// The pages and copies of the dialog's job print; a first page past the list's last is told.
+void PrintTeams(App& app, Printer& p, int fromPage) {
     p.printOnLine(QString());
     p.setFont(PrinterFont{QStringLiteral("Arial"), 16});
     p.printOnLine(QString());
@@ -68,7 +69,7 @@ void PrintTeams(App& app, Printer& p) {
         p.setCurrentX(p.nextColumn(phoneX));
         p.print(row.phone, p.printableRight(), Printer::Fit::Whole);
     }
-    p.endDoc();
+    EndListDocument(app, fromPage);
 }
 
 }  // namespace
@@ -84,13 +85,7 @@ void btnPrintTeams_Click(App& app) {
     try {
         int fromPage = 1, toPage = 1000, copies = 1;
         if (!SelPrinter(app, fromPage, toPage, copies)) return;
-        // The list goes where the dialog said, once and whole: neither the copies nor the
-        // page range chosen there are used.
-        PrinterChoice job = p.job();
-        job.copies = 1;
-        job.printEveryPage();
-        p.setJob(job);
-        PrintTeams(app, p);
+        PrintTeams(app, p, fromPage);
     } catch (const VbError&) {
         // The printout ends silently (a failed delivery was told where the print ended);
         // nothing of it reaches the printer.

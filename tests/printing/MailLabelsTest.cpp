@@ -51,12 +51,14 @@ TEST(MailLabels, SheetsChosenAndRunsThatPrintNothing) {
         QList<PageSpan> labels;  // the view entries printed
         int previews;
         QList<PageSpan> listed = {};  // the sheets listed in the dialog
+        bool pastTheLast = false;     // told that the first sheet lies past the last
     } const cases[] = {
         {"first sheet 2 of 70, two copies", 70, 3, AnsYes, 2, 1000, 0, 2, {{31, 70}}, 1},
         {"sheets 1 to 1 of 70", 70, 3, AnsYes, 1, 1, 0, 1, {{1, 30}}, 1},
         {"sheets 1 and 3 of 70 listed", 70, 3, AnsYes, 1, 3, 0, 2, {{1, 30}, {61, 70}}, 1, {{1, 1}, {3, 3}}},
         {"a full last sheet feeds no blank one", 30, 3, AnsYes, 1, 1000, 0, 1, {{1, 30}}, 1},
-        {"first sheet past the last", 31, 3, AnsYes, 3, 1000, 0, 0, {}, 1},
+        {"first sheet past the last", 31, 3, AnsYes, 3, 1000, 0, 0, {}, 1, {}, true},
+        {"sheets 2 and 5 listed of one", 30, 3, AnsYes, 2, 5, 0, 0, {}, 1, {{2, 2}, {5, 5}}, true},
         {"an empty view", 5, 12, AnsYes, 1, 1000, 0, 0, {}, 1},
         {"No at the notice", 31, 3, AnsNo, 0, 0, 0, 0, {}, 0},
         {"Cancel in the printer dialog", 31, 3, AnsYes, 0, 0, 0, 0, {}, 0},
@@ -97,9 +99,14 @@ TEST(MailLabels, SheetsChosenAndRunsThatPrintNothing) {
         }
         EXPECT_TRUE(f.t.printer.document().items.isEmpty());
         EXPECT_EQ(previews, c.previews);
-        // The notice, and a failed delivery told once.
-        EXPECT_EQ(f.t.dialogs.messages().mid(1),
-                  c.failDeliveries ? QStringList{FailedDeliveryMessage()} : QStringList());
+        // The notice, then a failed delivery told once, or a first sheet past the last.
+        QStringList told;
+        if (c.failDeliveries) told << FailedDeliveryMessage();
+        if (c.pastTheLast)
+            told << QStringLiteral(
+                "The page you selected to begin with was greater than the total number of pages "
+                "available to print.");
+        EXPECT_EQ(f.t.dialogs.messages().mid(1), told);
         EXPECT_FALSE(f.t.dialogs.pending());
     }
 }

@@ -60,7 +60,6 @@ PrinterChoice ToPdf(int copies = 1) {
     c.toPdf = true;
     c.pdfPath = QStringLiteral("/tmp/stats.pdf");
     c.copies = copies;
-    c.fromPage = 2;
     return c;
 }
 
@@ -102,11 +101,50 @@ TEST(Stats, EachModeReachesTheWindowAndThePrinterAsItShould) {
         EXPECT_EQ(page.items[0].text, QStringLiteral("Spring Statistical Report"));
         EXPECT_EQ(page.items[1].text, QStringLiteral("Monday, March 9, 2026"));
         EXPECT_EQ(s.app.msg.MsgText, QStringLiteral("Stats"));
-        // The page goes where the dialog said, once and whole.
+        // The page goes where the dialog said, as many copies as it said.
         EXPECT_TRUE(s.printer.job().toPdf);
         EXPECT_EQ(s.printer.job().pdfPath, QStringLiteral("/tmp/stats.pdf"));
-        EXPECT_EQ(s.printer.job().copies, 1);
-        EXPECT_EQ(s.printer.job().fromPage, 1);
+        EXPECT_EQ(s.printer.job().copies, 3);
+    }
+}
+
+// Forty meetings run onto a second sheet: only the sheets listed in the dialog print, and
+// a first sheet past the last is told with nothing printed.
+TEST(Stats, OnlyThePagesListedPrint) {
+    const QString pastTheLast = QStringLiteral(
+        "The page you selected to begin with was greater than the total number of pages available to print.");
+    const struct {
+        const char* name;
+        int from, to;
+        QList<PageSpan> listed;
+        QList<int> printed;  // empty: nothing delivered
+    } rows[] = {
+        {"1", 1, 1, {}, {1}},
+        {"2", 2, 2, {}, {2}},
+        {"1,3", 1, 3, {{1, 1}, {3, 3}}, {1}},
+        {"3,5", 3, 5, {{3, 3}, {5, 5}}, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        StatsRun s(40);
+        PrinterChoice c = ToPdf(2);
+        c.fromPage = r.from;
+        c.toPage = r.to;
+        c.pageList = r.listed;
+        s.t.dialogs.print(c);
+        Stats(s.app, kStatsPrinted);
+
+        EXPECT_EQ(s.t.dialogs.messages(), r.printed.isEmpty() ? QStringList{pastTheLast} : QStringList());
+        ASSERT_EQ(s.printer.documents().size(), r.printed.isEmpty() ? 0 : 1);
+        if (r.printed.isEmpty()) continue;
+        const PrintedDocument& doc = s.printer.documents().first();
+        const PrinterChoice& job = s.printer.jobs().first();
+        EXPECT_EQ(doc.pageCount, 2);
+        QList<int> printed;
+        for (int p = 1; p <= doc.pageCount; ++p)
+            if (job.printsPage(p)) printed << p;
+        EXPECT_EQ(printed, r.printed);
+        EXPECT_EQ(job.copies, 2);
     }
 }
 

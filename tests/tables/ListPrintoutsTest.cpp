@@ -33,9 +33,7 @@ TEST(TeamListPrintout, NamedTeamsWithAndWithoutTelephone) {
     app.settings.TeamNames[5] = QStringLiteral("Men's Ministry Outreach Team:217-555-0112");
     app.settings.TeamNames[6] = QStringLiteral("Men's Ministry:217-555-0113");
     app.settings.TeamNames[8] = QStringLiteral("Health Ministries:217-555-0118");
-    PrinterChoice twoCopies;
-    twoCopies.copies = 2;  // the list prints once whatever the dialog says
-    t.dialogs.print(twoCopies);
+    t.dialogs.print(PrinterChoice{});
     btnPrintTeams_Click(app);
     app.settings.TeamNames[7] = QStringLiteral("Red Team:");
     app.settings.TeamNames[5] = QStringLiteral("Men's Ministry Outreach and Community Services Team:217-555-0112");

@@ -249,6 +249,35 @@ void CheckOnOk(QPrintDialog& dlg, const std::function<QString(const QString&)>& 
     });
 }
 
+// Keeps the controls it watches disabled whatever the printer dialog does with them when
+// another printer is chosen.
+class KeepDisabled : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isEnabled()) w->setEnabled(false);
+        return false;
+    }
+};
+
+// The printer dialog's page set, two-sided printing, reverse order, pages per side and
+// collation are not offered: the document printed is the program's own PDF of the pages
+// chosen, one side of a sheet each, copies collated. A Qt without one of these controls
+// simply has nothing to disable.
+void DisableUnhonouredControls(QPrintDialog& dlg) {
+    auto* keep = new KeepDisabled(&dlg);
+    for (const char* name : {"pageSetCombo", "duplex", "noDuplex", "duplexLong", "duplexShort", "reverse",
+                             "pagesPerSheetCombo", "pagesPerSheetLayoutCombo", "collate"}) {
+        if (auto* w = dlg.findChild<QWidget*>(QLatin1String(name))) {
+            w->setEnabled(false);
+            w->installEventFilter(keep);
+        }
+    }
+}
+
 }  // namespace
 
 QStringList QtFileFilters(const QString& filter) {
@@ -525,12 +554,14 @@ std::optional<PrinterChoice> QtDialogs::selectPrinter(const PrinterDialogSpec& s
     QPrinter printer(QPrinter::HighResolution);
     printer.setCopyCount(spec.copies);
     printer.setFromTo(spec.fromPage, spec.toPage);
+    printer.setCollateCopies(true);
     const OwnerScope scope(parent_);
     QPrintDialog dlg(&printer, scope.owner());
     dlg.setMinMax(spec.minPage, spec.maxPage);
     dlg.setOptions(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintToFile |
                    QAbstractPrintDialog::PrintShowPageSize);
     CheckOnOk(dlg, spec.refusal, listed);
+    DisableUnhonouredControls(dlg);
     // The file printed to last is proposed again, in place of Qt's name in the working
     // folder, which is the program's own.
     if (auto* file = dlg.findChild<QLineEdit*>(QStringLiteral("filename")); file && !lastPdf_.isEmpty())

@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fennick {
 
@@ -74,10 +75,24 @@ void PaintPage(QPainter& painter, const PrintedDocument& doc, int page, double d
         if (it.kind == PrintedItem::Kind::Line) {
             // A draw width of 1 is one dot of a 300 dpi printer; never thinner than a dot.
             const double width = std::max(1.0 / scale, it.drawWidth * kCmPerInch / kDrawWidthDpi * deviceDotsPerCm);
+            // Flat ends, drawn half the rule's width on past its ends as far as the printable
+            // area reaches: rules that meet join at the corner, and no ink passes the edge
+            // that a rule was clipped at.
             QPen pen(Qt::black, width);
-            pen.setCapStyle(Qt::SquareCap);
+            pen.setCapStyle(Qt::FlatCap);
             painter.setPen(pen);
-            painter.drawLine(at(it.x, it.y), at(it.x2, it.y2));
+            QPointF from(it.x, it.y), to(it.x2, it.y2);
+            if (const double length = std::hypot(it.x2 - it.x, it.y2 - it.y); length > 0) {
+                const QPointF half = (to - from) * (width / deviceDotsPerCm / 2 / length);
+                from -= half;
+                to += half;
+            }
+            const auto within = [&doc](const QPointF& p) {
+                return QPointF(std::clamp(p.x(), 0.0, doc.area.width), std::clamp(p.y(), 0.0, doc.area.height));
+            };
+            from = within(from);
+            to = within(to);
+            painter.drawLine(at(from.x(), from.y()), at(to.x(), to.y()));
             continue;
         }
         const QFont font = PrinterQFont(it.font);

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -209,6 +211,44 @@ TEST(QtPrinter, MeasuresTextWithTheRealFonts) {
     const double bold = p.textWidth(QStringLiteral("Mary Smith"));
     p.setFont(plain);
     EXPECT_GT(bold, p.textWidth(QStringLiteral("Mary Smith")));
+}
+
+// Thick rules (half a centimetre) on a 5 cm printable area: a rule clipped at the area's
+// right edge puts no ink past it, and two rules that meet join at their outer corner.
+TEST(QtPrinter, ThickRulesStayWithinTheAreaAndJoinAtCorners) {
+    PrintedDocument doc;
+    doc.pageCount = 1;
+    doc.area = {1.0, 1.0, 5.0, 5.0};
+    const auto rule = [&doc](double x1, double y1, double x2, double y2) {
+        PrintedItem it;
+        it.kind = PrintedItem::Kind::Line;
+        it.x = x1, it.y = y1, it.x2 = x2, it.y2 = y2;
+        it.drawWidth = 60;  // 60 dots of 300 dpi: 0.508 cm
+        doc.items << it;
+    };
+    rule(0.0, 3.0, 5.0, 3.0);  // the area's whole width
+    rule(1.0, 1.0, 4.0, 1.0);  // a corner at (4, 1)
+    rule(4.0, 1.0, 4.0, 2.0);
+    constexpr double kDotsPerCm = 50;
+    QImage image(int(8 * kDotsPerCm), int(8 * kDotsPerCm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, doc, 1, kDotsPerCm);
+    painter.end();
+    // Whether there is ink at a point of the area (in centimetres from its top left).
+    const auto inked = [&](double x, double y) {
+        return image.pixelColor(int((doc.area.left + x) * kDotsPerCm), int((doc.area.top + y) * kDotsPerCm)) !=
+               Qt::white;
+    };
+    const struct {
+        double x, y;
+        bool ink;
+    } points[] = {
+        {0.05, 3.0, true}, {4.95, 3.0, true}, {-0.1, 3.0, false}, {5.1, 3.0, false},  // the whole width, no more
+        {4.2, 0.8, true},                                                             // the outer corner
+        {0.7, 1.0, false}, {4.0, 2.4, false},                                         // half a width past the free ends
+    };
+    for (const auto& p : points) EXPECT_EQ(inked(p.x, p.y), p.ink) << p.x << ", " << p.y;
 }
 
 }  // namespace

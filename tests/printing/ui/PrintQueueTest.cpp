@@ -2,8 +2,8 @@
 // and socket in a temporary folder) with one queue that takes any document and keeps it in
 // its spool. Interest cards printed from the main window are marked only once the queue
 // took them, and a queue that takes no jobs is told; the printer dialog gives the pages
-// listed in it. Where no scheduler can be started here, the tests say so and why, and are
-// skipped.
+// listed in it; a queue's reported border bounds the printable area. Where no scheduler can
+// be started here, the tests say so and why, and are skipped.
 
 #include "../ReportFixture.h"
 
@@ -197,11 +197,15 @@ TEST_F(PrintQueueTest, InterestCardsAreMarkedOnlyOnceTheQueueTookThem) {
     EXPECT_FALSE(t.dialogs.messages().last().startsWith(QLatin1String("Error #")));
 }
 
+// The pages listed are given; the page set, two-sided printing, reverse order, pages per
+// side and collation, which the printout does not follow, stay disabled for a printer.
 TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
     ASSERT_EQ(system_.queue(kQueue).name, kQueue);  // the dialog's printers come from this scheduler
     QtDialogs dialogs;
     ModalGuard::allow(true);
-    QTimer::singleShot(0, [] {
+    QStringList offered;
+    int found = 0;
+    QTimer::singleShot(0, [&offered, &found] {
         auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dlg) return;
         // A message the dialog shows instead of closing is closed, and so is the dialog.
@@ -214,6 +218,12 @@ TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
         printers->setCurrentIndex(printers->findText(kQueue));
         for (QPushButton* b : dlg->findChildren<QPushButton*>())
             if (b->text().contains(QLatin1String("Options"))) b->click();
+        for (const char* name : {"pageSetCombo", "duplexLong", "duplexShort", "reverse", "pagesPerSheetCombo",
+                                 "pagesPerSheetLayoutCombo", "collate"}) {
+            const QWidget* w = dlg->findChild<QWidget*>(QLatin1String(name));
+            found += w != nullptr;
+            if (w && w->isEnabled()) offered << QLatin1String(name);
+        }
         auto* listed = dlg->findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
         ASSERT_TRUE(listed && listed->isEnabled());
         listed->click();
@@ -222,11 +232,73 @@ TEST_F(PrintQueueTest, ThePrinterDialogGivesThePagesListedForAPrinter) {
     });
     const std::optional<PrinterChoice> choice = dialogs.selectPrinter(PrinterDialogSpec());
     ModalGuard::allow(false);
+    EXPECT_GT(found, 0);  // this Qt's dialog has them
+    EXPECT_EQ(offered, QStringList());
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->printerName, kQueue);
     EXPECT_FALSE(choice->toPdf);
     EXPECT_EQ(QList<int>({choice->fromPage, choice->toPage}), QList<int>({1, 6}));
     EXPECT_EQ(choice->pageList, (QList<PageSpan>{{1, 1}, {3, 3}, {5, 6}}));
+}
+
+// A letter sheet whose printer cannot print 24 pt at the left and right, 36 pt at the top
+// and 30 pt at the bottom.
+constexpr char kBorderPpd[] = R"PPD(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "BORDER.PPD"
+*Manufacturer: "Test"
+*Product: "(Test)"
+*ModelName: "Test Border"
+*ShortNickName: "Test Border"
+*NickName: "Test Border"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsVersion: 2.4
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: Letter
+*PageSize Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: Letter
+*PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: Letter
+*ImageableArea Letter/US Letter: "24 30 588 756"
+*DefaultPaperDimension: Letter
+*PaperDimension Letter/US Letter: "612 792"
+)PPD";
+
+// The border that a queue's printer description reports is left out of the area the
+// documents for it are laid out in.
+TEST_F(PrintQueueTest, TheBorderAQueueReportsBoundsThePrintableArea) {
+    QTemporaryDir dir;
+    const QString ppd = dir.filePath(QStringLiteral("border.ppd"));
+    WriteFileBytes(ppd, kBorderPpd);
+    QString out;
+    ASSERT_TRUE(scheduler_->run("lpadmin", {"-p", "Border", "-E", "-v", "file:///dev/null", "-P", ppd}, &out))
+        << out.toStdString();
+    QtPrinter printer;
+    PrinterChoice job;
+    job.printerName = QStringLiteral("Border");
+    printer.setJob(job);
+    constexpr double kCmPerPoint = 2.54 / 72;
+    const PrintableArea& area = printer.printableArea();
+    EXPECT_NEAR(area.left, 24 * kCmPerPoint, 0.02);
+    EXPECT_NEAR(area.top, 36 * kCmPerPoint, 0.02);
+    EXPECT_NEAR(area.width, (612 - 48) * kCmPerPoint, 0.02);
+    EXPECT_NEAR(area.height, (792 - 66) * kCmPerPoint, 0.02);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(StatsPrintoutPdf, TheStatisticsPagePrintsToAPdfFile) {
     PrinterChoice pdf;
     pdf.toPdf = true;
     pdf.pdfPath = t.path(QStringLiteral("stats.pdf"));
-    pdf.copies = 2;  // the report prints one copy whatever the dialog says
+    pdf.copies = 2;  // two copies of the one page
     t.dialogs.print(pdf);
 
     Stats(app, kStatsPrinted);
@@ -39,7 +39,7 @@ TEST(StatsPrintoutPdf, TheStatisticsPagePrintsToAPdfFile) {
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf.pdfPath});
     const auto pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
     ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
-    EXPECT_EQ(pages.captured(1).toInt(), 1);
+    EXPECT_EQ(pages.captured(1).toInt(), 2);
     QString text = RunTool(QStringLiteral("pdftotext"), {pdf.pdfPath, QStringLiteral("-")});
     text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     for (const char* expected : {"Spring Statistical Report", "Monday, March 9, 2026", "Total Names: 15",
