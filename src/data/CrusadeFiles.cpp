@@ -518,7 +518,11 @@ void SaveCrusadeFiles(App& app) {
     // A data file back at its path takes the records kept while it was gone, before a
     // backup or restore copies it.
     if (app.crusade.file.isOpen()) app.crusade.file.writeKept();
-    for (const CrusadeFileKind& k : kCrusadeSet) SaveHeldFile(app, k.kind);
+    // The files the program holds in memory; the data file is written as records change,
+    // and the journal and the record of numbers given only ever added to.
+    SaveInfoFile(app);
+    SaveMembers(app);
+    SaveZips(app);
     // The program's own file last: its failure is told apart from the crusade's.
     SaveIniFile(app);
 }

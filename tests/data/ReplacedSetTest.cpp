@@ -200,7 +200,9 @@ TEST(ReplacedSet, TemporariesThatAKilledSaveLeftGoAtTheOpening) {
     CrusadeSpec spec;
     spec.records = {Person("0012", "Mary", "Smith")};
     const QString dataFile = WriteCrusade(t, t.path("data"), QStringLiteral("spring"), spec);
-    const QStringList others = {"spring.dta.backup", "spring.inf.fennick-temp-AbCdE", "autumn.inf.fennick-temp-AbCdEf",
+    const QStringList others = {"spring.dta.backup", "spring.inf.fennick-temp-AbCdE", "spring.inf.fennick-temp-my-cop",
+                                "spring.mem.fennick-temp-Ab.dEf", "spring.zps.fennick-temp-AbCdEfG",
+                                "autumn.inf.fennick-temp-AbCdEf",
                                 "spring.txt.fennick-temp-AbCdEf", "../Fennick.ini.backup"};
     for (const QString& name : others) WriteFileBytes(t.path("data/" + name), "not a save's");
     WriteIni(t, dataFile);

@@ -384,7 +384,16 @@ TEST(PrintCommands, EveryNameReadsAsItselfAndEverythingLiesWithinThePrintableAre
     const Vocabulary v = AlikeNames();
     Program::Options options;
     options.realPrinter = false;
+    // Four of each person, under numbers of their own, so that the lists run onto later
+    // pages, whose tops and edges are checked too.
     options.records = AlikePeople(v);
+    const qsizetype people = options.records.size();
+    for (int copy = 1; copy < 4; ++copy)
+        for (qsizetype i = 0; i < people; ++i) {
+            AttendeeRecord r = options.records[i];
+            r.RNum = QByteArray::number(1000 * copy + i).rightJustified(4, '0');
+            options.records << r;
+        }
     options.lastMeeting = 40;
     options.prepare = [&v](App& app) { UseAlikeNames(app, v); };
     const QList<Found> found = FoundPrintCommands(options);
