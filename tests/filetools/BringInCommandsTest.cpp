@@ -304,16 +304,6 @@ int Answer(const FakeDialogs::Shown& s, Reply reply, bool whole) {
     return reply == Reply::Yes && !samePerson ? AnsYes : AnsNo;
 }
 
-// The bytes of every file of the crusade of dataFile.
-QByteArray CrusadeBytes(const QString& dataFile) {
-    QByteArray all;
-    for (const CrusadeFile& f : CrusadeFilesOf(dataFile)) {
-        QFile file(f.path);
-        all += (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()) + '\0';
-    }
-    return all;
-}
-
 // A record at night alone, with address and telephone ("" for none).
 AttendeeRecord At(int night, const char* number, const char* first, const char* last, const char* address,
                   const char* phone, const char* age = "30-39") {
@@ -407,11 +397,12 @@ TEST_P(BringInCommandsTest, WhoARecordBroughtInIs) {
                 for (const bool reversed : {false, true}) {
                     BringInDriver d(pc.here, 9990);
                     d.t.dialogs.answerBy([&](const FakeDialogs::Shown& s) { return Answer(s, reply, whole); });
-                    // Each question whose Yes loses, and the crusade's files when it was asked.
-                    QList<std::pair<size_t, QByteArray>> loses;
+                    // Each question whose Yes loses, and the records on file when it was asked:
+                    // its Yes changes or removes one of them (a record only added loses nothing).
+                    QList<std::pair<size_t, QList<AttendeeRecord>>> loses;
                     d.t.dialogs.onShow = [&](const FakeDialogs::Shown& s) {
                         if (s.onYes == OnYes::Loses)
-                            loses.append({d.t.dialogs.shown().size() - 1, CrusadeBytes(d.dataFile)});
+                            loses.append({d.t.dialogs.shown().size() - 1, ReadAllRecords(d.app)});
                     };
                     const auto lines = [&](QList<AttendeeRecord> l) {
                         if (reversed) std::reverse(l.begin(), l.end());
@@ -447,9 +438,9 @@ TEST_P(BringInCommandsTest, WhoARecordBroughtInIs) {
                     }
                     for (qsizetype i = pc.here.size(); merge && i < after.size(); ++i)
                         EXPECT_NE(after[i].Attendance.at(night), '-') << names[i].toStdString();
-                    const QByteArray now = CrusadeBytes(d.dataFile);
+                    const QList<AttendeeRecord> now = ReadAllRecords(d.app);
                     for (const auto& [at, then] : loses)
-                        EXPECT_TRUE(d.t.dialogs.shown()[at].answer != AnsYes || then != now)
+                        EXPECT_TRUE(d.t.dialogs.shown()[at].answer != AnsYes || now.mid(0, then.size()) != then)
                             << "answered Yes, and nothing lost:\n"
                             << d.t.dialogs.shown()[at].text.toStdString();
                     for (const AttendeeRecord& r : d.live())
