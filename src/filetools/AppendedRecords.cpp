@@ -172,7 +172,7 @@ qint32 BringingIn::People::find(const AttendeeRecord& rec) const {
         if (g.n) return g.n;
         // The number given, as long as it still holds those names: a run cut off after the
         // line was kept and before the record was written gave it to nobody.
-        for (const qint32 n : byNumber.value(g.here))
+        for (const qint32 n : byNumber.value(NumberKey(g.number)))
             if (GivenNamesKey(records[n - 1]) == names) return n;
     }
     return 0;
@@ -183,7 +183,7 @@ QByteArray BringingIn::People::givenToNobody(const AttendeeRecord& rec) const {
     if (it == given.cend()) return {};
     const QByteArray names = GivenNamesKey(rec);
     for (const Given& g : *it)
-        if (g.names == names && !g.number.isEmpty() && byNumber.value(g.here).isEmpty()) return g.number;
+        if (!g.number.isEmpty() && g.names == names && byNumber.value(NumberKey(g.number)).isEmpty()) return g.number;
     return {};
 }
 
@@ -205,10 +205,11 @@ BringingIn::BringingIn(App& app, BulkWrite& writes, const QList<AttendeeRecord>&
     people_.byNumber.reserve(onFileAtStart_);
     people_.byNames.reserve(onFileAtStart_ + incoming.size());
     for (qint32 n = 1; n <= onFileAtStart_; ++n) people_.index(n);
-    for (const NumberGiven& g : numbers_.lines())
+    for (const NumberGiven& g : numbers_.lines()) {
+        given_.insert(NumberKey(g.here));
         if (const quint64 source = NumberKey(g.source); source != 0)
-            people_.given[source].append({GivenNamesKey(g.lastName, g.firstName), NumberKey(g.here), 0, g.here});
-    for (const NumberGiven& g : numbers_.lines()) given_.insert(NumberKey(g.here));
+            people_.given[source].append({GivenNamesKey(g.lastName, g.firstName), g.here, 0});
+    }
     toCome_.reserve(incoming.size());
     for (const AttendeeRecord& r : incoming)
         if (!r.isDeleted() && NumberKey(r) != 0) ++toCome_[NumberKey(r)];
@@ -327,7 +328,7 @@ BringingIn::Plan BringingIn::plan(const QList<AttendeeRecord>& records) const {
         const qint32 n = qint32(people.records.size());
         if (newNumber) {
             people.records.last().RNum = QByteArray();
-            if (SourceKey(r) != 0) people.given[SourceKey(r)].append({GivenNamesKey(r), 0, n, {}});
+            if (SourceKey(r) != 0) people.given[SourceKey(r)].append({GivenNamesKey(r), QByteArray(), n});
         }
         people.index(n);
     }
@@ -448,7 +449,7 @@ bool BringingIn::append(const AttendeeRecord& theirs, bool withEntry) {
     people_.records.append(rec);
     people_.index(n);
     if (!why.isEmpty() && SourceKey(theirs) != 0)
-        people_.given[SourceKey(theirs)].append({GivenNamesKey(theirs), NumberKey(rec), 0, rec.RNum.bytes()});
+        people_.given[SourceKey(theirs)].append({GivenNamesKey(theirs), rec.RNum.bytes(), 0});
     if (NumberKey(theirs) == 0) ++addedWithoutNumber_;
     added_ << Listed(rec.RNum.bytes(), rec) + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
     return true;

@@ -168,13 +168,12 @@ public:
 
 private:
     // A number given to a record brought in: its names as the record of numbers given keeps
-    // them, upper-cased, and the key of the number here, or the record that stands for it
-    // (only in a plan, where no number is drawn).
+    // them, upper-cased, and the number here, or the record that stands for it (only in a
+    // plan, where no number is drawn).
     struct Given {
         QByteArray names;
-        quint64 here = 0;
+        QByteArray number;
         qint32 n = 0;
-        QByteArray number;  // the number here, where one was drawn
     };
     // The live records matched against: those on file, then those the command added.
     struct People {

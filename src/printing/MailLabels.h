@@ -38,7 +38,7 @@ QString MailLabelNoticeLine(const App& app);
 // that has no notice line of its own. mailListOnly adds the report window's "Mail List
 // Only" line to the notice; the meeting cut-off is named there only when the list printed
 // applied it (CurrentView::CutOffApplied). After the notice (Yes) and the printer dialog, the labels
-// print from the first chosen sheet to the last or to the end of the view; then
+// of the sheets chosen print (a page list "1,3" prints those sheets alone); then
 // previewReport redraws the report window's page. No at the notice or Cancel in the
 // printer dialog prints nothing, and so does a first sheet past the last, which is told
 // ("Print Error"); the page is redrawn only when the mail list replaced the view. Leaves
